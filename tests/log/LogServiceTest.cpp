@@ -1,10 +1,13 @@
 #include "Log/LogService.h"
 #include "Log/CLogService.h"
 #include "support/FileSafetyTestSupport.h"
+#include "support/ThreadTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -524,3 +527,43 @@ TEST(LogRingBuffer, FullBufferDropsLinesAndQueuedLinesAreWrittenWhole)
 }
 
 } // namespace
+
+// The writer sleeps until a line comes and tells a waiting Flush of each line written: a line pushed to an
+// idle writer is taken, and Flush returns once the lines queued before it are written, not before.
+TEST(LogServiceWriter, AnIdleWriterTakesALineAndFlushWaitsForTheLinesBeforeIt)
+{
+    class CHeldWriter : public CLogService
+    {
+    public:
+        int32_t WriteFile(const char* /*pData*/, uint32_t /*uLength*/) override
+        {
+            ++m_iEntered;
+            m_gate.WaitOpen();
+            ++m_iWritten;
+            return 0;
+        }
+        CTestGate m_gate;
+        std::atomic<int> m_iEntered{0};
+        std::atomic<int> m_iWritten{0};
+    } service;
+    ASSERT_EQ(0, service.Start());
+    const char line[] = "abc\r\n";
+    ASSERT_EQ(0, service.PushMessage(line, sizeof(line)));
+    ASSERT_TRUE(
+        PollUntil([&service] { return service.m_iEntered.load() == 1; }, TimeLimit(std::chrono::seconds(5))));
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(0, service.PushMessage(line, sizeof(line)));
+    std::atomic<bool> bFlushed{false};
+    std::thread flusher(
+        [&]
+        {
+            service.Flush();
+            bFlushed = true;
+        });
+    EXPECT_TRUE(StaysFalseWithin([&bFlushed] { return bFlushed.load(); }, std::chrono::milliseconds(50)));
+    service.m_gate.Open();
+    EXPECT_TRUE(PollUntil([&bFlushed] { return bFlushed.load(); }, TimeLimit(std::chrono::seconds(5))));
+    flusher.join();
+    EXPECT_EQ(3, service.m_iWritten.load());
+    EXPECT_EQ(0, service.Stop(true));
+}

@@ -4,6 +4,7 @@
 #include "Public/CErrorImpl.h"
 #include "Public/CSingleton.h"
 #include "support/ThreadTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <kolt/Kolt.h>
 
@@ -48,6 +49,7 @@ enum class Step
     Continue,
     Finish,
     Pause,
+    GateThenPause,
     ThrowError,
     ThrowBadAlloc,
     ThrowOther,
@@ -83,6 +85,10 @@ public:
             return true;
         case Step::Finish:
             return false;
+        case Step::GateThenPause:
+            m_bAtGate = true;
+            m_pRunGate->WaitOpen();
+            [[fallthrough]];
         case Step::Pause:
             m_bPaused = true;
             m_bPauseEnded = PauseUnlessStopped(kLongPauseMs);
@@ -100,9 +106,13 @@ public:
         return false;
     }
 
+    void Wake() { WakePause(); }
+
     bool m_bInitResult = true;
     bool m_bInitThrows = false;
     CTestGate* m_pInitGate = nullptr;
+    CTestGate* m_pRunGate = nullptr;
+    std::atomic<bool> m_bAtGate{false};
     std::atomic<bool> m_bInInit{false};
     std::atomic<Step> m_step{Step::Continue};
     std::atomic<int> m_iInits{0};
@@ -275,6 +285,34 @@ TEST_F(BaseThreadTest, AStopCutsThePauseBetweenStepsShort)
               std::chrono::milliseconds(CWorker::kLongPauseMs / 2));
     EXPECT_FALSE(worker.m_bPauseEnded);
     EXPECT_FALSE(worker.IsRunning());
+}
+
+TEST_F(BaseThreadTest, AWakeEndsOnePauseWithoutStoppingAndWaitsForAPauseNotYetBegun)
+{
+    for (const bool bWakeBeforePause : {false, true})
+    {
+        SCOPED_TRACE(bWakeBeforePause ? "woken before the pause" : "woken during the pause");
+        CWorker worker;
+        CTestGate gate;
+        worker.m_pRunGate = &gate;
+        worker.m_step = Step::GateThenPause;
+        ASSERT_TRUE(worker.Start());
+        ASSERT_TRUE(PollUntil([&worker] { return worker.m_bAtGate.load(); }));
+        if (bWakeBeforePause)
+            worker.Wake();
+        gate.Open();
+        ASSERT_TRUE(PollUntil([&worker] { return worker.m_bPaused.load(); }));
+        if (!bWakeBeforePause)
+            worker.Wake();
+        // The woken pause ends as a pause (not a stop) and the next one holds: the wake is used up.
+        EXPECT_TRUE(PollUntil([&worker] { return worker.m_iRuns.load() == 2; },
+                              TimeLimit(std::chrono::seconds(5)), std::chrono::milliseconds(1)));
+        EXPECT_TRUE(worker.m_bPauseEnded);
+        EXPECT_TRUE(worker.IsRunning());
+        EXPECT_TRUE(
+            StaysFalseWithin([&worker] { return worker.m_iRuns.load() > 2; }, std::chrono::milliseconds(50)));
+        EXPECT_EQ(worker.Stop(), 0);
+    }
 }
 
 TEST_F(BaseThreadTest, TwoThreadsStoppingAtOnceBothSeeTheEndAndTheThreadIsReapedOnce)

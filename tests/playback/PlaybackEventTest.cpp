@@ -10,6 +10,8 @@
 #include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
 
+#include <chrono>
+
 using namespace Vexmira;
 
 namespace
@@ -37,6 +39,15 @@ protected:
         ASSERT_TRUE(index.count(1));
         ASSERT_TRUE(engine.SetPlayChannels({1}, {pWindow}, {"a"}, "entrance", {m_iStreamLSH}));
         i64Start = index.at(1).front()->GetRawStartTime();
+    }
+
+    // The same pane, playing from its first event.
+    void PlayOnePane(CPlaybackEvent& engine, void* pWindow)
+    {
+        int64_t i64Start = -1;
+        ASSERT_NO_FATAL_FAILURE(SetOnePane(engine, pWindow, i64Start));
+        ASSERT_TRUE(engine.StartPlay(i64Start));
+        ASSERT_TRUE(engine.IsPlaying());
     }
 
     std::vector<CHandle<CChannel>> m_channels;
@@ -145,15 +156,27 @@ TEST_F(PlaybackEventTest, APaneThreeSecondsAheadWaitsForTheSlowestAndOneTwoAhead
     EXPECT_FALSE(engine.IsPlaying());
 }
 
+// The synchronising thread pauses half a second between its passes: stopping does not wait it out,
+// which the page does on the GUI thread.
+TEST_F(PlaybackEventTest, StopPlayDoesNotWaitOutTheSynchronisingPass)
+{
+    CPictureSurface surface;
+    CPlaybackEvent engine;
+    ASSERT_NO_FATAL_FAILURE(PlayOnePane(engine, surface.Window()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engine.GetMinPlayTime() != -1; }, TimeLimit(10000)));
+    const auto stopAsked = std::chrono::steady_clock::now();
+    engine.StopPlay();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopAsked,
+              std::chrono::milliseconds(TimeLimit(CPlaybackEvent::SYNC_PASS_MS / 5)));
+    EXPECT_FALSE(engine.IsPlaying());
+}
+
 // A device deleted while its events play ends the playback.
 TEST_F(PlaybackEventTest, DeletingTheDeviceEndsThePlayback)
 {
     CPictureSurface surface;
     CPlaybackEvent engine;
-    int64_t start = -1;
-    ASSERT_NO_FATAL_FAILURE(SetOnePane(engine, surface.Window(), start));
-    ASSERT_TRUE(engine.StartPlay(start));
-    ASSERT_TRUE(engine.IsPlaying());
+    ASSERT_NO_FATAL_FAILURE(PlayOnePane(engine, surface.Window()));
     Manager()->DeleteDevice(m_hDevice);
     ASSERT_TRUE(m_hDevice.IsEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !engine.IsPlaying(); }, TimeLimit(10000)));

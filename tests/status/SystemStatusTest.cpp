@@ -1,5 +1,6 @@
 #include "ModuleCore/SystemFigureSource.h"
 #include "ModuleCore/SystemStatusOpr.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -208,7 +209,11 @@ TEST(SystemStatusOpr, ThreadSamplesUntilStopped)
     while (status.GetMemoryUsage() == 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
     EXPECT_EQ(4096u, status.GetMemoryUsage());
+    // Right after a sample the thread pauses for a whole interval: a stop does not wait it out.
+    const auto stopAsked = std::chrono::steady_clock::now();
     EXPECT_EQ(0, status.Stop());
+    EXPECT_LT(std::chrono::steady_clock::now() - stopAsked,
+              std::chrono::milliseconds(TimeLimit(SystemStatusOpr::SAMPLE_INTERVAL_MS / 5)));
     EXPECT_FALSE(status.IsRunning());
 }
 

@@ -91,9 +91,13 @@ void CExceptionMgr::ExceptionCallback(uint32_t uType, int32_t iUserID, int32_t /
         return;
     // A broken talk is stopped by the worker too: stopping it waits for the SDK's callbacks, which must
     // not happen on the SDK's own thread.
-    KOLT_Guard guard(PendingMutex());
-    if (uType == EXCEPTION_EXCHANGE || uType == EXCEPTION_VOICE_TALK)
+    if (uType != EXCEPTION_EXCHANGE && uType != EXCEPTION_VOICE_TALK)
+        return;
+    {
+        KOLT_Guard guard(PendingMutex());
         pThis->m_lstPending.emplace_back(uType, iUserID);
+    }
+    pThis->WakePause();
 }
 
 bool CExceptionMgr::Run()
@@ -117,7 +121,7 @@ bool CExceptionMgr::Run()
         KOLT_Guard guard(PendingMutex());
         m_lstPending.pop_front();
     }
-    KOLT_Sleep(kPassPauseMs);
+    PauseUnlessStopped(kPassPauseMs);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <new>
 #include <string>
 #include <sys/stat.h>
@@ -135,9 +136,10 @@ int32_t CLogService::Stop(bool bWait)
         // Under the queue lock, so no line is accepted after the writer's last look at the queue.
         KOLT_Guard queueGuard(m_QueueLock);
         m_bStarted.store(false);
+        m_bDropQueued.store(!bWait);
+        m_iStopRequested.store(1);
     }
-    m_bDropQueued.store(!bWait);
-    m_iStopRequested.store(1);
+    m_cvQueue.notify_all();
     if (m_hWriteThread)
     {
         KOLT_Thread_Wait(m_hWriteThread);
@@ -207,6 +209,7 @@ int32_t CLogService::SetLogDir(const char* pszDir, uint32_t uMaxSize)
 int32_t CLogService::PushMessage(const char* pData, uint32_t uLength)
 {
     bool bQueueFailed = false;
+    bool bWakeWriter = false;
     {
         KOLT_Guard guard(m_QueueLock);
         if (!m_bStarted.load() || !m_pBuffer)
@@ -227,12 +230,15 @@ int32_t CLogService::PushMessage(const char* pData, uint32_t uLength)
             m_pWritePos = pTarget + uLength;
             m_uFreeBytes -= uUsed;
             ++m_uQueuedCount;
+            bWakeWriter = m_bWriterWaiting;
         }
         catch (const std::bad_alloc&)
         {
             bQueueFailed = true;
         }
     }
+    if (bWakeWriter)
+        m_cvQueue.notify_all();
     if (!bQueueFailed)
         return 0;
     if (!t_bReportingPushFailure)
@@ -303,16 +309,15 @@ void CLogService::WriteLoop()
     {
         QueuedLine line{};
         {
-            KOLT_Guard guard(m_QueueLock);
-            const bool bStopping = m_iStopRequested.load() != 0;
-            if (m_Queue.empty() || (bStopping && m_bDropQueued.load()))
+            std::unique_lock<KOLT_Mutex> lock(m_QueueLock);
+            if (m_Queue.empty() && m_iStopRequested.load() == 0)
             {
-                if (bStopping)
-                    break;
-                guard.Release();
-                KOLT_Sleep(5);
-                continue;
+                m_bWriterWaiting = true;
+                m_cvQueue.wait(lock, [this] { return !m_Queue.empty() || m_iStopRequested.load() != 0; });
+                m_bWriterWaiting = false;
             }
+            if (m_iStopRequested.load() != 0 && (m_Queue.empty() || m_bDropQueued.load()))
+                break;
             line = m_Queue.front();
             m_Queue.pop_front();
         }
@@ -324,29 +329,26 @@ void CLogService::WriteLoop()
         if (m_bDebuggerOn.load())
             KOLT_OutputDebug("%s", line.pData);
         WriteFile(line.pData, line.uLength - 1);
-        KOLT_Guard guard(m_QueueLock);
-        m_uFreeBytes += line.uUsed;
-        ++m_uWrittenCount;
+        bool bFlushWaits = false;
+        {
+            KOLT_Guard guard(m_QueueLock);
+            m_uFreeBytes += line.uUsed;
+            ++m_uWrittenCount;
+            bFlushWaits = m_uFlushWaiters != 0;
+        }
+        if (bFlushWaits)
+            m_cvQueue.notify_all();
     }
 }
 
 void CLogService::Flush()
 {
     KOLT_Guard stateGuard(m_StateLock);
-    uint64_t uTarget = 0;
-    {
-        KOLT_Guard guard(m_QueueLock);
-        uTarget = m_uQueuedCount;
-    }
-    while (m_bStarted.load())
-    {
-        {
-            KOLT_Guard guard(m_QueueLock);
-            if (m_uWrittenCount >= uTarget)
-                return;
-        }
-        KOLT_Sleep(1);
-    }
+    std::unique_lock<KOLT_Mutex> lock(m_QueueLock);
+    const uint64_t uTarget = m_uQueuedCount;
+    ++m_uFlushWaiters;
+    m_cvQueue.wait(lock, [this, uTarget] { return m_uWrittenCount >= uTarget || !m_bStarted.load(); });
+    --m_uFlushWaiters;
 }
 
 int32_t CLogService::WriteFile(const char* pData, uint32_t uLength)

@@ -3,6 +3,7 @@
 #include <kolt/Kolt.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdint>
 #include <deque>
@@ -90,6 +91,10 @@ protected:
     std::deque<QueuedLine> m_Queue;
     uint64_t m_uQueuedCount = 0;
     uint64_t m_uWrittenCount = 0;
+    // Under m_QueueLock: a line queued, a line written or a stop asked is told to whoever waits for it.
+    std::condition_variable_any m_cvQueue;
+    bool m_bWriterWaiting = false;
+    uint32_t m_uFlushWaiters = 0;
 
     KOLT_Mutex m_FileLock;
     KOLT_FILE m_hFile = -1;

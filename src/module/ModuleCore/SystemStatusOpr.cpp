@@ -74,7 +74,7 @@ void SystemStatusOpr::ExitInstance()
 bool SystemStatusOpr::Run()
 {
     Sample();
-    KOLT_Sleep(SAMPLE_INTERVAL_MS);
+    PauseUnlessStopped(SAMPLE_INTERVAL_MS);
     return true;
 }
 

@@ -177,6 +177,7 @@ bool CPlaybackEvent::SearchPages(int32_t iUserID, void* pCondition, int64_t i64S
             const int32_t iResult = QDR_FindNextEvent(hFind, &data);
             if (iResult == QDR_FIND_BUSY)
             {
+                // On the caller's thread, which this search cannot stop; the device gives no notice.
                 KOLT_Sleep(BUSY_WAIT_MS);
                 continue;
             }
@@ -435,6 +436,7 @@ bool CPlaybackEvent::StartPlay(int64_t i64Time)
             CopyErrorCode(m_players[i]->GetErrorCode());
     }
     m_bPaused = false;
+    WakePause();
     if (!bAny)
     {
         StopPlay();
@@ -468,6 +470,7 @@ bool CPlaybackEvent::SetPlayTime(int64_t i64Time)
     for (size_t i = 0; i < m_vecPaneChannels.size(); ++i)
         m_players[i]->SetPlaybackTime(i64Time);
     m_bPaused = false;
+    WakePause();
     return true;
 }
 
@@ -482,6 +485,7 @@ bool CPlaybackEvent::Pause(bool bPause)
     for (size_t i = 0; i < m_vecPaneChannels.size(); ++i)
         m_players[i]->Pause(bPause);
     m_bPaused = bPause;
+    WakePause();
     return true;
 }
 
@@ -516,6 +520,7 @@ bool CPlaybackEvent::NormalSpeed()
     for (size_t i = 0; i < m_vecPaneChannels.size(); ++i)
         m_players[i]->NormalSpeed();
     m_bPaused = false;
+    WakePause();
     return true;
 }
 
@@ -600,7 +605,8 @@ bool CPlaybackEvent::Run()
     if (m_bPaused)
     {
         guard.Release();
-        KOLT_Sleep(40);
+        // A resume wakes the pause, so the panes are lined up again at once.
+        PauseUnlessStopped(PAUSED_LOOK_MS);
         return true;
     }
     const size_t panes = std::min(m_vecPaneChannels.size(), PANES);
@@ -645,7 +651,7 @@ bool CPlaybackEvent::Run()
             m_players[i]->Pause(false);
     }
     guard.Release();
-    KOLT_Sleep(SYNC_PASS_MS);
+    PauseUnlessStopped(SYNC_PASS_MS);
     return true;
 }
 

@@ -32,6 +32,7 @@ class CPlaybackEvent : public CObserver, public CBaseThread, public CBaseErrorCo
 public:
     static constexpr size_t PANES = 4;
     static constexpr uint32_t SYNC_PASS_MS = 500;
+    static constexpr uint32_t PAUSED_LOOK_MS = 40;
     static constexpr int64_t AHEAD_LIMIT = 2;
     enum Code : uint32_t
     {

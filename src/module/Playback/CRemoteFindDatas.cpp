@@ -104,6 +104,7 @@ template <typename Next, typename Take> bool PollEntries(int32_t iHandle, Next n
         if (status == QDR_FIND_FOUND)
             take();
         else if (status == QDR_FIND_BUSY)
+            // The device tells nobody when it has more, and these searches cannot be stopped: a pause.
             KOLT_Sleep(kSearchBusyPollMs);
         else
             return status != QDR_FIND_FAILED;
@@ -491,6 +492,7 @@ bool CRemoteFindFileDatas::IsFilesExisted(int iUserId, int iChannel, int64_t i64
         const int32_t status = QDR_FindNextFile_V30(handle, &data);
         if (status == QDR_FIND_BUSY)
         {
+            // As in PollEntries: no notice to wait on, no stop to cut it short.
             KOLT_Sleep(kSearchBusyPollMs);
             continue;
         }

@@ -10,6 +10,7 @@
 
 #include <quadrel/Quadrel.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -85,6 +86,23 @@ std::string CRemotePictureSearch::SafePictureName(const std::string& strDeviceNa
     return name;
 }
 
+void CRemotePictureSearch::Stop()
+{
+    {
+        // Under the pause's lock: a search about to pause sees the flag or gets the wake.
+        std::lock_guard<std::mutex> lock(m_mtxStop);
+        m_bStop = true;
+    }
+    m_cvStop.notify_all();
+}
+
+bool CRemotePictureSearch::PauseUnlessStopped(uint32_t uMilliseconds)
+{
+    std::unique_lock<std::mutex> lock(m_mtxStop);
+    return !m_cvStop.wait_for(lock, std::chrono::milliseconds(uMilliseconds),
+                              [this] { return m_bStop.load(); });
+}
+
 bool CRemotePictureSearch::Search(std::vector<tagRemotePicture*>* pOut, int64_t i64Start, int64_t i64End,
                                   int iType, const std::string& strCardNumber)
 {
@@ -128,7 +146,8 @@ bool CRemotePictureSearch::Search(std::vector<tagRemotePicture*>* pOut, int64_t 
         const int32_t status = QDR_FindNextPicture(handle, &info);
         if (status == QDR_FIND_BUSY)
         {
-            KOLT_Sleep(kPictureBusyPollMs);
+            // The device tells nothing when it is ready: it is asked again after the pause.
+            PauseUnlessStopped(kPictureBusyPollMs);
             continue;
         }
         if (status == QDR_FIND_FAILED)

@@ -7,8 +7,10 @@
 #include <kolt/Kolt.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -49,8 +51,9 @@ public:
     int GetPictureCount();
     // The local path of picture iIndex, fetched from the device the first time.
     bool GetPicture(std::string* pPath, int iIndex);
-    // Ends a running search at its next step; called without the lock.
-    void Stop() { m_bStop = true; }
+    // Ends a running search at its next step, or at once while the device answers "busy"; called
+    // without the lock.
+    void Stop();
     void Clear();
     const std::string& GetCacheFolder() const { return m_strCacheFolder; }
 
@@ -62,10 +65,14 @@ public:
 
 private:
     void ClearLocked();
+    // The pause before the device is asked again; false when a stop cut it short.
+    bool PauseUnlessStopped(uint32_t uMilliseconds);
 
     int m_iLoginId = -1;
     int m_iChannel = -1;
     std::atomic<bool> m_bStop{false};
+    std::mutex m_mtxStop;
+    std::condition_variable m_cvStop;
     std::vector<std::unique_ptr<tagRemotePicture>> m_vecPictures;
     std::vector<std::string> m_vecLocalPaths;
     std::string m_strCacheFolder;

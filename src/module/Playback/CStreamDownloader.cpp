@@ -680,7 +680,7 @@ bool CStreamDownloader::Run()
         return false;
     }
     guard.Release();
-    KOLT_Sleep(PASS_MS);
+    PauseUnlessStopped(PASS_MS);
     return true;
 }
 

@@ -560,7 +560,7 @@ bool CStreamPlayer::Run()
         return false;
     }
     guard.Release();
-    KOLT_Sleep(PASS_MS);
+    PauseUnlessStopped(PASS_MS);
     return true;
 }
 

@@ -182,7 +182,7 @@ bool SynPlaybackRemote::Run()
         }
     }
     guard.Release();
-    KOLT_Sleep(PASS_MS);
+    PauseUnlessStopped(PASS_MS);
     return true;
 }
 

@@ -112,8 +112,19 @@ int32_t CBaseThread::GetThreadId() const
 bool CBaseThread::PauseUnlessStopped(uint32_t uMilliseconds)
 {
     std::unique_lock<std::mutex> lock(m_mtxPause);
-    return !m_cvPause.wait_for(lock, std::chrono::milliseconds(uMilliseconds),
-                               [this] { return m_bStop.load(); });
+    m_cvPause.wait_for(lock, std::chrono::milliseconds(uMilliseconds),
+                       [this] { return m_bStop.load() || m_bWake; });
+    m_bWake = false;
+    return !m_bStop.load();
+}
+
+void CBaseThread::WakePause()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mtxPause);
+        m_bWake = true;
+    }
+    m_cvPause.notify_all();
 }
 
 void* CBaseThread::WorkThread(void* param)

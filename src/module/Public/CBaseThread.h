@@ -41,8 +41,12 @@ protected:
     // Id of the running worker thread, 0 while none runs.
     int32_t GetThreadId() const;
     // A pause between two steps that Stop cuts short: a stop does not wait out the pause (the live view
-    // stops 64 streams one after another on the GUI thread). False when the stop was asked.
+    // stops 64 streams one after another on the GUI thread). False when the stop was asked; a wake
+    // ends it early too (true).
     bool PauseUnlessStopped(uint32_t uMilliseconds);
+    // Ends the worker's current pause, or its next one when it is not pausing, so that work handed
+    // to it is taken at once instead of a pass later. Safe from any thread; wakes coalesce.
+    void WakePause();
 
 private:
     static void* WorkThread(void* param);
@@ -58,6 +62,7 @@ private:
     std::atomic<bool> m_bStop{false};
     std::mutex m_mtxPause;
     std::condition_variable m_cvPause;
+    bool m_bWake = false; // under m_mtxPause
 
     // Start handshake: the worker reports once whether InitInstance succeeded.
     std::mutex m_mtxStart;

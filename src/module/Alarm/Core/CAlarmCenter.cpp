@@ -359,7 +359,8 @@ void CAlarmCenter::ExitInstance()
 bool CAlarmCenter::Run()
 {
     // The pause runs on the alarm tick: a test that moves an injected tick on gets its sweep at once
-    // instead of after the real pause. One short look per call, so that Stop is not held up.
+    // instead of after the real pause. An injected tick tells nobody when it moves, so it is looked
+    // at every few milliseconds; a stop ends either pause at once.
     bool bInjected = false;
     const uint64_t u64Now = TickTotalMs(&bInjected);
     if (u64Now >= m_u64NextSweepMs)
@@ -368,9 +369,9 @@ bool CAlarmCenter::Run()
         m_u64NextSweepMs = u64Now + kSweepPauseMs;
     }
     if (bInjected)
-        KOLT_Sleep(kInjectedLookMs);
+        PauseUnlessStopped(kInjectedLookMs);
     else
-        KOLT_Sleep(static_cast<uint32_t>(m_u64NextSweepMs - std::min(u64Now, m_u64NextSweepMs)));
+        PauseUnlessStopped(static_cast<uint32_t>(m_u64NextSweepMs - std::min(u64Now, m_u64NextSweepMs)));
     return true;
 }
 

@@ -114,7 +114,7 @@ void CAlarmFactoryV30::ExitInstance()
 bool CAlarmFactoryV30::Run()
 {
     Drain();
-    KOLT_Sleep(kPassPauseMs);
+    PauseUnlessStopped(kPassPauseMs);
     return true;
 }
 
@@ -174,17 +174,22 @@ void CAlarmFactoryV30::OnMessage(int32_t command, const void* pAlarmer, const ch
                           reinterpret_cast<const uint8_t*>(pData), length, std::move(vecPicture));
         pChunk = nullptr;
         bool bQueued = false;
+        bool bWasEmpty = false;
         {
             const std::size_t uBytes = MessageBytes(*pMessage);
             KOLT_Guard guard(m_mtxQueue);
             if (m_dqQueue.size() < MAX_QUEUED && m_uQueuedBytes + uBytes <= MAX_QUEUED_BYTES)
             {
+                bWasEmpty = m_dqQueue.empty();
                 m_dqQueue.push_back(pMessage);
                 m_uHighWater = std::max(m_uHighWater, m_dqQueue.size());
                 m_uQueuedBytes += uBytes;
                 bQueued = true;
             }
         }
+        // The worker takes the whole queue at a time: only the first message of a batch needs to wake it.
+        if (bWasEmpty)
+            WakePause();
         if (!bQueued)
         {
             Free(pMessage);

@@ -101,16 +101,9 @@ CDevice::~CDevice()
     try
     {
         Logout();
-        for (;;)
         {
-            {
-                KOLT_Guard guard(m_refreshMutex);
-                if (m_iRefreshCount == 0)
-                {
-                    break;
-                }
-            }
-            KOLT_Sleep(1);
+            std::unique_lock<std::mutex> refreshLock(m_refreshMutex);
+            m_refreshEnded.wait(refreshLock, [this] { return m_iRefreshCount == 0; });
         }
         DataLock lock(m_dataLock);
         const std::vector<ChannelHandle> vecAll = m_vecChannels;

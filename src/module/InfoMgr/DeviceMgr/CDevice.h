@@ -10,6 +10,7 @@
 #include <kolt/Kolt.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -211,7 +212,8 @@ private:
     std::vector<CHandle<CAlarmIn>> m_vecAlarmIns;
     NetDiskTable m_mapNetDisks;
     int32_t m_iRefreshCount = 0;
-    KOLT_Mutex m_refreshMutex;
+    std::mutex m_refreshMutex;
+    std::condition_variable m_refreshEnded; // the destructor waits on it for refreshes in flight
     int32_t m_iMadeUpCount = 0;
     std::unique_ptr<CCameraParamCapability> m_pCameraParamAbility;
     uint8_t m_bySupport = 0;

@@ -637,7 +637,7 @@ bool CDevice::RefreshDevice()
         return true;
     }
     {
-        KOLT_Guard guard(m_refreshMutex);
+        const std::lock_guard<std::mutex> guard(m_refreshMutex);
         ++m_iRefreshCount;
     }
     struct CRefreshCount
@@ -645,8 +645,10 @@ bool CDevice::RefreshDevice()
         CDevice* m_pDevice;
         ~CRefreshCount()
         {
-            KOLT_Guard guard(m_pDevice->m_refreshMutex);
-            --m_pDevice->m_iRefreshCount;
+            // Notified under the lock: the waiting destructor may free the device once it sees zero.
+            const std::lock_guard<std::mutex> guard(m_pDevice->m_refreshMutex);
+            if (--m_pDevice->m_iRefreshCount == 0)
+                m_pDevice->m_refreshEnded.notify_all();
         }
     } refreshCount{this};
 

@@ -67,8 +67,11 @@ bool CPreviewStreamCycle::Previous()
 {
     if (!IsRunning())
         return false;
-    KOLT_Guard guard(m_mtxStep);
-    --m_iPendingStep;
+    {
+        KOLT_Guard guard(m_mtxStep);
+        --m_iPendingStep;
+    }
+    WakePause();
     return true;
 }
 
@@ -76,8 +79,11 @@ bool CPreviewStreamCycle::Next()
 {
     if (!IsRunning())
         return false;
-    KOLT_Guard guard(m_mtxStep);
-    ++m_iPendingStep;
+    {
+        KOLT_Guard guard(m_mtxStep);
+        ++m_iPendingStep;
+    }
+    WakePause();
     return true;
 }
 
@@ -135,7 +141,7 @@ bool CPreviewStreamCycle::Run()
                                            m_vecStreams.size() > m_vecWindows.size()))
             Switch(1);
     }
-    KOLT_Sleep(PASS_MS);
+    PauseUnlessStopped(PASS_MS);
     return true;
 }
 
