@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -62,6 +64,32 @@ inline CancelledWait CancelWhileHung(const std::function<void()>& fnStart)
     result.i64LongestGap = probe.LongestGapMs();
     result.iHanging = QuadrelSim::HangingCalls();
     return result;
+}
+
+// Runs fnFree (the window's own Cancel or Close, clicked while the world holds a call) and measures as
+// CancelWhileHung does, the GUI thread's gap from the probe's start.
+inline CancelledWait FreeWhileHung(const CGuiGapProbe& probe, const std::function<void()>& fnFree)
+{
+    CancelledWait result;
+    QElapsedTimer freed;
+    freed.start();
+    fnFree();
+    result.i64FreedMs = freed.elapsed();
+    result.i64LongestGap = probe.LongestGapMs();
+    result.iHanging = QuadrelSim::HangingCalls();
+    return result;
+}
+
+// Lets the held calls go and waits for the pool's workers when the test ends, however it ends; dismissed
+// where the test lets them go itself.
+inline auto ReleaseHangsAtEnd()
+{
+    return qScopeGuard(
+        []
+        {
+            QuadrelSim::ReleaseHangs();
+            QThreadPool::globalInstance()->waitForDone(TimeLimit(10000));
+        });
 }
 
 // Cancel freed the window within the measures, the call still running.

@@ -6,10 +6,13 @@
 
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 #include "Pages/Config/DevicePages/CResourcePage.h"
+#include "Pages/Config/DevicePages/CStatusPage.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitDialogCancel.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstring>
@@ -78,6 +81,23 @@ protected:
         return false;
     }
 
+    // The Status page's read of the bonding records and its tests' start, out on a worker, came back.
+    static bool FlowTestsStarted(const CDeviceConfig& dialog)
+    {
+        for (int iRow = 0; iRow < dialog.PageCount(); ++iRow)
+        {
+            if (const auto* pPage = dynamic_cast<const CStatusPage*>(&dialog.PageAt(iRow)))
+                return QTest::qWaitFor([pPage] { return !pPage->IsStarting(); }, TimeLimit(5000));
+        }
+        return false;
+    }
+
+    // The tests stopped on their worker.
+    static bool FlowTestsStopped(int id)
+    {
+        return QTest::qWaitFor([id] { return QuadrelSim::FlowTestCount(id) == 0; }, TimeLimit(5000));
+    }
+
     // The dialog's running timers at an interval.
     static int ActiveTimers(const CDeviceConfig& dialog, int iInterval)
     {
@@ -133,6 +153,7 @@ TEST_F(DevcfgStatus, ABondedDeviceMeasuresItsBondedInterfaceUntilTheDialogCloses
                           {
                               QuadrelSim::PauseClock();
                               Ui::DeviceWndConfig& ui = Form(dialog);
+                              ASSERT_TRUE(FlowTestsStarted(dialog));
                               EXPECT_EQ("bonding:", ui.label_36->text());
                               EXPECT_FALSE(ui.label_36->isHidden());
                               // No second row, although the device has two cards.
@@ -147,7 +168,7 @@ TEST_F(DevcfgStatus, ABondedDeviceMeasuresItsBondedInterfaceUntilTheDialogCloses
                               EXPECT_TRUE(ui.m_pLan1FlowLable->text().endsWith("kbps"));
                               EXPECT_TRUE(ui.label_41->text().startsWith("Receive:"));
                               Close(dialog);
-                              EXPECT_EQ(0, QuadrelSim::FlowTestCount(id));
+                              EXPECT_TRUE(FlowTestsStopped(id));
                               QuadrelSim::ResumeClock();
                           }));
 }
@@ -169,6 +190,7 @@ TEST_F(DevcfgStatus, CardsWithoutBondingGetARowEachForTwoCardsOnly)
                               [&](CDeviceConfig& dialog)
                               {
                                   Ui::DeviceWndConfig& ui = Form(dialog);
+                                  ASSERT_TRUE(FlowTestsStarted(dialog));
                                   EXPECT_EQ("LAN1:", ui.label_36->text());
                                   EXPECT_FALSE(ui.m_pLan1FlowLable->isHidden());
                                   EXPECT_EQ(c.tests == 2, !ui.label_37->isHidden());
@@ -176,7 +198,7 @@ TEST_F(DevcfgStatus, CardsWithoutBondingGetARowEachForTwoCardsOnly)
                                   EXPECT_EQ(c.tests, QuadrelSim::FlowTestCount(id));
                               }));
         // The dialog went without being closed: its destructor stopped the tests all the same.
-        EXPECT_EQ(0, QuadrelSim::FlowTestCount(id));
+        EXPECT_TRUE(FlowTestsStopped(id));
     }
 }
 
@@ -184,13 +206,67 @@ TEST_F(DevcfgStatus, FlowReportsAfterTheDialogWentReachNobody)
 {
     int id = -1;
     const auto hDevice = AddBondingFamilyDevice("192.0.2.43", 2, 0, &id);
-    ASSERT_TRUE(RunDialog(hDevice, [&](CDeviceConfig&) { EXPECT_EQ(2, QuadrelSim::FlowTestCount(id)); }));
-    EXPECT_EQ(0, QuadrelSim::FlowTestCount(id));
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ASSERT_TRUE(FlowTestsStarted(dialog));
+                              EXPECT_EQ(2, QuadrelSim::FlowTestCount(id));
+                          }));
+    EXPECT_TRUE(FlowTestsStopped(id));
     // Reports that would have been due are not sent, and nothing posted earlier reaches a freed dialog.
     QuadrelSim::AdvanceClock(5000);
     QuadrelSim::SettleEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(0, QuadrelSim::FlowTestCount(-1));
+}
+
+// A device that holds a flow test's start or stop: the dialog answers meanwhile and closes at once, the
+// call still held; once it returns, a test started late is stopped by its worker and no report reaches
+// the dialog that went.
+TEST_F(DevcfgStatus, AHeldFlowTestStartOrStopHoldsNoWindow)
+{
+    int iAddress = 70;
+    for (const std::string strHeld : {"QDR_StartNetworkFlowTest", "QDR_StopNetworkFlowTest"})
+    {
+        SCOPED_TRACE(strHeld);
+        auto release = ReleaseHangsAtEnd();
+        int id = -1;
+        const auto hDevice = AddBondingFamilyDevice("192.0.2." + std::to_string(iAddress++), 1, 0, &id);
+        QuadrelSim::Fault hang;
+        hang.function = strHeld;
+        hang.delayMs = -1;
+        QuadrelSim::InjectFault(hang);
+        CancelledWait closed;
+        ASSERT_TRUE(RunDialog(
+            hDevice,
+            [&](CDeviceConfig& dialog)
+            {
+                CGuiGapProbe probe;
+                if (strHeld == "QDR_StartNetworkFlowTest")
+                    ASSERT_TRUE(
+                        QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(5000)));
+                else
+                    ASSERT_TRUE(FlowTestsStarted(dialog));
+                int iTurns = 0;
+                EXPECT_TRUE(QTest::qWaitFor([&] { return ++iTurns > 5; }, TimeLimit(1000)));
+                closed = FreeWhileHung(probe, [&] { Close(dialog); });
+                EXPECT_FALSE(dialog.isVisible());
+                // The stop goes out as the dialog closes.
+                EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(5000)));
+                closed.iHanging = QuadrelSim::HangingCalls();
+                closed.i64LongestGap = probe.LongestGapMs();
+            }));
+        ExpectFreedAtOnce(closed);
+        release.dismiss();
+        QuadrelSim::ReleaseHangs();
+        EXPECT_TRUE(FlowTestsStopped(id));
+        ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(TimeLimit(10000)));
+        // Reports that would have been due are not sent to the dialog that went.
+        QuadrelSim::AdvanceClock(1000);
+        QuadrelSim::SettleEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(0, QuadrelSim::FlowTestCount(-1));
+    }
 }
 
 TEST_F(DevcfgStatus, AMobileRecorderShowsItsTypeSerialAndFirmwareOnly)

@@ -26,6 +26,17 @@
 namespace
 {
 
+// The dialog's Status page.
+const CStatusPage* StatusPage(const CDeviceConfig& dialog)
+{
+    for (int iRow = 0; iRow < dialog.PageCount(); ++iRow)
+    {
+        if (const auto* pPage = dynamic_cast<const CStatusPage*>(&dialog.PageAt(iRow)))
+            return pPage;
+    }
+    return nullptr;
+}
+
 using Row = CDeviceConfig;
 
 class DeviceConfigFrameTest : public CDevcfgFixture
@@ -130,7 +141,14 @@ TEST_F(DeviceConfigFrameTest, TheFirstShowFitsTheRowsAndWidgetsToTheDevice)
                                   lstAlarmTypes = Items(Form(dialog).m_pcomboBox_AlarmType);
                                   lstExceptionTypes = Items(Form(dialog).m_pcomboBox_ExceptionType);
                                   lstModes = Items(Form(dialog).m_pcomboBox_Model);
+                                  const CStatusPage* pStatus = StatusPage(dialog);
+                                  ASSERT_NE(pStatus, nullptr);
+                                  ASSERT_TRUE(QTest::qWaitFor([pStatus] { return !pStatus->IsStarting(); },
+                                                              TimeLimit(5000)));
+                                  // The bonding family's Status page reads its two records on a worker.
                                   vecGets = JournalGets();
+                                  std::erase_if(vecGets, [](const std::string& strGet)
+                                                { return strGet == "1254/-1" || strGet == "1161/-1"; });
                               }));
         EXPECT_EQ(setHidden, c.setHidden);
         EXPECT_EQ(setHiddenWidgets, c.setHiddenWidgets);
@@ -290,67 +308,30 @@ TEST_F(DeviceConfigFrameTest, KeysSaveAndFlowEventsShowTheirFigures)
 namespace
 {
 
-// The dialog with one more flow test held in a free slot, as the Status page holds its own.
-class CFlowDialog : public CDeviceConfig
-{
-public:
-    using CDeviceConfig::CDeviceConfig;
-    bool HoldInFreeSlot(int32_t iHandle)
-    {
-        for (int32_t& iSlot : m_pStatusPage->m_aiFlowHandle)
-        {
-            if (iSlot < 0)
-            {
-                iSlot = iHandle;
-                return true;
-            }
-        }
-        return false;
-    }
-    int Running() const
-    {
-        const std::array<int32_t, 2>& aiHandles = m_pStatusPage->m_aiFlowHandle;
-        return static_cast<int>(
-            std::count_if(aiHandles.begin(), aiHandles.end(), [](int32_t iHandle) { return iHandle >= 0; }));
-    }
-};
-
-std::atomic<int> s_iReports{0};
-
-void CountReport(int32_t, QDR_FLOW_INFO*, void*)
-{
-    ++s_iReports;
-}
-
 // The flow tests' reports post to the dialog: when the dialog goes without being closed (its opener
-// deletes it, the program ends), its destructor stops them, so no report reaches a freed dialog.
+// deletes it, the program ends), its destructor has them stopped, so no report reaches a freed dialog.
 TEST_F(DeviceConfigFrameTest, GoingAwayStopsTheFlowTests)
 {
-    // Outside the bonding family the Status page starts no test of its own: the held one is the only.
-    const auto hDevice = AddProfileDevice(65, "192.0.2.82");
+    int id = -1;
+    const auto hDevice = AddProfileDevice(196, "192.0.2.82", &id);
     const int32_t iUserID = CDeviceLoginJob::LoginForUse(hDevice, nullptr);
     ASSERT_GE(iUserID, 0);
-    auto pDialog = std::make_unique<CFlowDialog>(iUserID, nullptr);
+    auto pDialog = std::make_unique<CDeviceConfig>(iUserID, nullptr);
     ASSERT_TRUE(pDialog->ShowDeviceInfo());
-    QDR_FLOW_TEST_PARAM param{};
-    param.size = sizeof(param);
-    param.card = 0;
-    param.interval = 1;
-    s_iReports = 0;
-    const int32_t iHandle = QDR_StartNetworkFlowTest(iUserID, &param, &CountReport, nullptr);
-    ASSERT_GE(iHandle, 0);
-    ASSERT_TRUE(pDialog->HoldInFreeSlot(iHandle));
-    const int iRunning = pDialog->Running();
+    const CStatusPage* pStatus = StatusPage(*pDialog);
+    ASSERT_NE(pStatus, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([pStatus] { return !pStatus->IsStarting(); }, TimeLimit(5000)));
+    const int iRunning = QuadrelSim::FlowTestCount(id);
+    ASSERT_GE(iRunning, 1);
     QuadrelSim::AdvanceClock(300);
-    EXPECT_TRUE(QTest::qWaitFor([] { return s_iReports > 0; }, TimeLimit(5000)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Form(*pDialog).label_41->text().isEmpty(); }, TimeLimit(5000)));
     QuadrelSim::ClearJournal();
     pDialog.reset();
+    EXPECT_TRUE(QTest::qWaitFor([id] { return QuadrelSim::FlowTestCount(id) == 0; }, TimeLimit(5000)));
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_StopNetworkFlowTest"), iRunning);
-    const int iReports = s_iReports;
     QuadrelSim::AdvanceClock(1000);
     QuadrelSim::SettleEvents();
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(s_iReports, iReports);
 }
 
 // The dialog reads the device's name, address and login user through the device, one text at a time:

@@ -18,13 +18,13 @@
 #include "support/GuiGapProbe.h"
 #include "support/ModalTestSupport.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitDialogCancel.h"
 
 #include <quadrel/QuadrelRaid.h>
 #include <quadrel/RaidModel.h>
 
 #include <QElapsedTimer>
 #include <QHeaderView>
-#include <QScopeGuard>
 #include <QThreadPool>
 
 #include <array>
@@ -183,12 +183,7 @@ TEST_F(RaidConfigDlgTest, AHeldListReadIsCancelledWithoutWaiting)
     ASSERT_GE(lUserID, 0);
     auto pDialog = OpenRaidDialog(lUserID);
     Ui::CRaidConfigDlgClass& ui = Ui(*pDialog);
-    auto release = qScopeGuard(
-        []
-        {
-            QuadrelSim::ReleaseHangs();
-            QThreadPool::globalInstance()->waitForDone(TimeLimit(10000));
-        });
+    auto release = ReleaseHangsAtEnd();
     QuadrelSim::Fault hang;
     hang.function = "QDR_GetVDList";
     hang.delayMs = -1;
@@ -221,6 +216,45 @@ TEST_F(RaidConfigDlgTest, AHeldListReadIsCancelledWithoutWaiting)
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(ui.m_pVirtualDiskList->GetRowCount(), iRows);
     EXPECT_EQ(Notices()->LastNotice(), "-");
+    pDialog->reject();
+}
+
+// The device cannot take a rescan or unplug back: a held start waits behind a dialog without Cancel while
+// the window answers, and once the start returns the job runs on through its callbacks.
+TEST_F(RaidConfigDlgTest, AHeldRescanOrUnplugStartWaitsWithoutHoldingTheWindow)
+{
+    const int32_t lUserID = LoginToRecorder("192.0.2.19");
+    ASSERT_GE(lUserID, 0);
+    auto pDialog = OpenRaidDialog(lUserID);
+    Ui::CRaidConfigDlgClass& ui = Ui(*pDialog);
+    auto release = ReleaseHangsAtEnd();
+    const struct
+    {
+        const char* pszHeld;
+        int iTab;
+        QAbstractButton* pButton;
+        QLabel* pInfo;
+        QString strDone;
+    } cases[] = {
+        {"QDR_ScanRaidStart", 0, ui.m_pBtnRescan, ui.m_plabelRescanInfo, "Rescan raid succeed."},
+        {"QDR_RaidPullDiskStart", 1, ui.m_pBtnUnplugSavely, ui.m_plabelUnplugInfo, "Unplug disk succeed."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszHeld);
+        ui.m_pRaidConfigTableWgt->setCurrentIndex(c.iTab);
+        QuadrelSim::Fault hang;
+        hang.function = c.pszHeld;
+        hang.delayMs = -1;
+        QuadrelSim::InjectFault(hang);
+        const HeldWait held = ReleaseWhileHeld([&] { QTest::mouseClick(c.pButton, Qt::LeftButton); });
+        ExpectAnsweringWithoutCancel(held);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pDialog->IsBusy(); }, TimeLimit(5000)));
+        QuadrelSim::AdvanceClock(2000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pDialog->IsBusy(); }, TimeLimit(5000)));
+        EXPECT_EQ(c.strDone, c.pInfo->text());
+    }
+    release.dismiss();
     pDialog->reject();
 }
 

@@ -8,10 +8,12 @@
 #include "Public/CPathComboBox.h"
 #include "Public/CPushButton.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitDialogCancel.h"
 
 #include <QFile>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <filesystem>
 
@@ -84,12 +86,38 @@ protected:
         return QTest::qWaitFor([&] { return LastNotice() == strText; }, TimeLimit(5000));
     }
 
-    // One poll of each running row, as its timer would.
+    // Every row's start or query out on its worker has come back.
+    static bool Answered(const CWifiSettings& dialog)
+    {
+        return QTest::qWaitFor(
+            [&dialog]
+            {
+                for (int i = 0; i < 3; ++i)
+                {
+                    if (dialog.Upload(i).call.IsPending())
+                        return false;
+                }
+                return true;
+            },
+            TimeLimit(5000));
+    }
+
+    // One poll of each running row, as its timer would, answered.
     static void Poll(CWifiSettings& dialog)
     {
+        ASSERT_TRUE(Answered(dialog));
         dialog.OnCAUploadTimer();
         dialog.OnUserUploadTimer();
         dialog.OnPrivateKeyUploadTimer();
+        ASSERT_TRUE(Answered(dialog));
+    }
+
+    // Every handle the device gave was closed (from a worker), n in all.
+    bool AllClosed(int n) const
+    {
+        return QTest::qWaitFor(
+            [&] { return Count("QDR_UploadClose") == n && QuadrelSim::OpenJobHandles(m_id) == 0; },
+            TimeLimit(5000));
     }
 
     QTemporaryDir m_dir{QDir::tempPath() + "/vx cert XXXXXX"};
@@ -109,8 +137,10 @@ TEST_F(CertUpload, ThreeUploadsAtOnceReachAHundredAndEachHandleClosesOnce)
         Choose(pDialog->Upload(i), files[i]);
         pDialog->Upload(i).pButton->click();
         EXPECT_EQ(pDialog->Upload(i).pButton->text(), "Stop");
-        EXPECT_NE(pDialog->Upload(i).lHandle, -1);
+        EXPECT_TRUE(pDialog->Upload(i).Running());
     }
+    // Started before the world's clock moves on.
+    ASSERT_TRUE(Answered(*pDialog));
     // While they run OK does nothing.
     QTest::mouseClick(pDialog->OkButton(), Qt::LeftButton);
     EXPECT_TRUE(pDialog->isVisible());
@@ -123,7 +153,7 @@ TEST_F(CertUpload, ThreeUploadsAtOnceReachAHundredAndEachHandleClosesOnce)
     for (int i = 0; i < 3; ++i)
     {
         EXPECT_EQ(pDialog->Upload(i).pProgress->value(), 100);
-        EXPECT_EQ(pDialog->Upload(i).lHandle, -1);
+        EXPECT_FALSE(pDialog->Upload(i).Running());
         EXPECT_EQ(pDialog->Upload(i).pButton->text(), "Upload");
     }
     EXPECT_TRUE(NoticeSaid("Certificate uploading completed."));
@@ -151,7 +181,7 @@ TEST_F(CertUpload, WhatIsNoRegularSmallFileIsRefusedBeforeAnythingIsSent)
         pDialog->Upload(0).pButton->click();
         EXPECT_TRUE(NoticeSaid("Certificate uploading failed."));
         EXPECT_EQ(Count("QDR_UploadFile"), 0);
-        EXPECT_EQ(pDialog->Upload(0).lHandle, -1);
+        EXPECT_FALSE(pDialog->Upload(0).Running());
     }
     // Blanks only count as no path.
     CToolTip::HideText();
@@ -165,11 +195,12 @@ TEST_F(CertUpload, AFileWithoutACertificateFailsOnTheDevice)
     const auto pDialog = Open();
     Choose(pDialog->Upload(0), File("notes.pem", "just some notes\n"));
     pDialog->Upload(0).pButton->click();
-    ASSERT_NE(pDialog->Upload(0).lHandle, -1);
+    ASSERT_TRUE(pDialog->Upload(0).Running());
+    ASSERT_TRUE(Answered(*pDialog));
     QuadrelSim::AdvanceClock(3000);
-    pDialog->OnCAUploadTimer();
+    Poll(*pDialog);
     EXPECT_TRUE(NoticeSaid("Certificate uploading failed."));
-    EXPECT_EQ(pDialog->Upload(0).lHandle, -1);
+    EXPECT_FALSE(pDialog->Upload(0).Running());
     EXPECT_EQ(QuadrelSim::OpenJobHandles(m_id), 0);
     EXPECT_TRUE(QuadrelSim::UploadedCertificates(m_id).empty());
 }
@@ -206,8 +237,68 @@ TEST_F(CertUpload, ClosingDuringUploadsClosesEachHandleOnce)
             EXPECT_FALSE(pDialog->Uploading());
             pDialog.reset();
         }
-        EXPECT_EQ(Count("QDR_UploadClose"), 2);
-        EXPECT_EQ(QuadrelSim::OpenJobHandles(m_id), 0);
+        EXPECT_TRUE(AllClosed(2));
+    }
+}
+
+// A device that holds an upload's start, a state query or its close: the window answers and Cancel closes
+// it at once, the call still held; once the call returns, the handle is closed from a worker and nothing
+// reaches the closed dialog.
+TEST_F(CertUpload, AHeldUploadCallHoldsNoWindow)
+{
+    const QString strCertificate = File("ca.pem", CERTIFICATE);
+    for (const std::string strHeld : {"QDR_UploadFile", "QDR_GetUploadState", "QDR_UploadClose"})
+    {
+        SCOPED_TRACE(strHeld);
+        auto release = ReleaseHangsAtEnd();
+        const auto pDialog = Open();
+        QuadrelSim::ClearJournal();
+        Choose(pDialog->Upload(0), strCertificate);
+        QuadrelSim::Fault hang;
+        hang.function = strHeld;
+        hang.delayMs = -1;
+        if (strHeld == "QDR_UploadFile")
+            QuadrelSim::InjectFault(hang);
+        pDialog->Upload(0).pButton->click();
+        if (strHeld != "QDR_UploadFile")
+        {
+            ASSERT_TRUE(Answered(*pDialog));
+            QuadrelSim::InjectFault(hang);
+            if (strHeld == "QDR_GetUploadState")
+            {
+                QuadrelSim::AdvanceClock(500);
+                pDialog->OnCAUploadTimer();
+            }
+            else
+            {
+                pDialog->Upload(0).pButton->click();
+                EXPECT_TRUE(NoticeSaid("Stopping certificate uploading completed."));
+                EXPECT_FALSE(pDialog->Uploading());
+            }
+        }
+        ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom("-", nullptr, false);
+        ASSERT_TRUE(NoticeSaid("-"));
+        CGuiGapProbe probe;
+        // Ticks while the call is held send nothing more.
+        int iTurns = 0;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                pDialog->OnCAUploadTimer();
+                return ++iTurns > 5;
+            },
+            TimeLimit(1000)));
+        EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+        ExpectFreedAtOnce(
+            FreeWhileHung(probe, [&] { QTest::mouseClick(pDialog->CancelButton(), Qt::LeftButton); }));
+        EXPECT_FALSE(pDialog->isVisible());
+        release.dismiss();
+        QuadrelSim::ReleaseHangs();
+        EXPECT_TRUE(AllClosed(1));
+        ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(TimeLimit(10000)));
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(LastNotice(), "-");
     }
 }
 

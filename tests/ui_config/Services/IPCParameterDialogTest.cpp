@@ -3,6 +3,7 @@
 
 #include "support/DevcfgHarness.h"
 #include "support/FactoryFiles.h"
+#include "support/WaitDialogCancel.h"
 
 #include "DataProcess/CIPParaBlock.h"
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
@@ -12,9 +13,11 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QThreadPool>
 
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -66,6 +69,23 @@ void FillBlock(CIPCParameter& dialog)
     block.SetDeviceNumber(0, 1);
     block.SetChannel(0, 1);
     block.SetOnline(0, true);
+}
+
+// The block of FillBlock on a recorder whose IP channels 33 and 34 (slots 1 and 2) offer the adding
+// method; the abilities outlive the dialog.
+void OfferMethods(CIPCParameter& dialog, std::map<int, Vexmira::CDynChannelCapability>& abilities)
+{
+    for (int iKey : {33, 34})
+    {
+        Vexmira::CDynChannelCapability& ability = abilities[iKey];
+        ability.chanNICConfig.NICSelect = true;
+        ability.chanNICConfig.NICType.options = {"poe0", "eth0"};
+    }
+    FillBlock(dialog);
+    dialog.m_iDevType = 196;
+    dialog.m_iStartDChan = 32;
+    dialog.m_bNICSelect = true;
+    dialog.m_pDynChanAbility = &abilities;
 }
 
 QStringList Items(const QComboBox* pBox)
@@ -343,18 +363,8 @@ TEST_F(IPCParameterDialog, ChecksDuplicatesAndWrites)
 TEST_F(IPCParameterDialog, AddingMethodReadsOncePerChannel)
 {
     std::map<int, Vexmira::CDynChannelCapability> abilities;
-    for (int iKey : {33, 34})
-    {
-        Vexmira::CDynChannelCapability& ability = abilities[iKey];
-        ability.chanNICConfig.NICSelect = true;
-        ability.chanNICConfig.NICType.options = {"poe0", "eth0"};
-    }
     CIPCParameter dialog;
-    FillBlock(dialog);
-    dialog.m_iDevType = 196;
-    dialog.m_iStartDChan = 32;
-    dialog.m_bNICSelect = true;
-    dialog.m_pDynChanAbility = &abilities;
+    OfferMethods(dialog, abilities);
     dialog.ShowSettings();
     ASSERT_GE(dialog.SlotBox()->count(), 3);
     // Slot 1 (key 33) offers the choice; slot 2 (key 34) too; slot 3 (key 35) does not.
@@ -378,6 +388,37 @@ TEST_F(IPCParameterDialog, AddingMethodReadsOncePerChannel)
     dialog.AddressEdit()->setText("192.0.2.121");
     EXPECT_EQ(Refusal(dialog), "");
     EXPECT_EQ(dialog.m_struNICCfg.addMethod, 1);
+}
+
+// A device that holds the adding-method read: Cancel frees the dialog at once, the read still held; the
+// channel then offers no choice (OK writes no method it never read) and its late answer lands nowhere;
+// choosing the channel again reads it.
+TEST_F(IPCParameterDialog, ACancelledAddingMethodReadLeavesTheChannelUnread)
+{
+    const auto hDevice = AddProfileDevice(196, "192.0.2.122");
+    ASSERT_TRUE(hDevice->Login());
+    auto release = ReleaseHangsAtEnd();
+    std::map<int, Vexmira::CDynChannelCapability> abilities;
+    CIPCParameter dialog;
+    OfferMethods(dialog, abilities);
+    dialog.m_lUserID = hDevice->GetUserID();
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_GetDVRConfig";
+    hang.delayMs = -1;
+    hang.command = 6124;
+    QuadrelSim::InjectFault(hang);
+    ExpectFreedAtOnce(CancelWhileHung([&] { dialog.ShowSettings(); }));
+    EXPECT_FALSE(dialog.NICBox()->isVisibleTo(&dialog));
+    EXPECT_EQ(dialog.NICBox()->count(), 0);
+    ReleaseAndWait("QDR_GetDVRConfig");
+    release.dismiss();
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(TimeLimit(10000)));
+    EXPECT_FALSE(dialog.NICBox()->isVisibleTo(&dialog));
+    EXPECT_EQ(dialog.NICReads(), 1);
+    dialog.SlotBox()->setCurrentIndex(1);
+    dialog.SlotBox()->setCurrentIndex(0);
+    EXPECT_TRUE(dialog.NICBox()->isVisibleTo(&dialog));
+    EXPECT_EQ(dialog.NICReads(), 3);
 }
 
 } // namespace

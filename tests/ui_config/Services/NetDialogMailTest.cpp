@@ -8,8 +8,12 @@
 #include "Pages/Config/Services/CEmailSettings.h"
 #include "Public/CPushButton.h"
 #include "Public/RecordFields.h"
+#include "support/TimeLimitTestSupport.h"
+#include "support/WaitDialogCancel.h"
 
 #include <QLineEdit>
+#include <QThreadPool>
+#include <QTimer>
 
 #include <cstring>
 #include <memory>
@@ -51,6 +55,12 @@ protected:
         QuadrelSim::SetEmailAccountPassword(m_id, "Mail-pw-1");
         m_pParent = std::make_unique<QWidget>();
         m_pParent->show();
+        Open();
+    }
+
+    // A dialog over the device's settings, as the Network page opens it.
+    void Open()
+    {
         m_pDialog = std::make_unique<CEmailSettings>(m_pParent.get());
         std::memcpy(m_pDialog->m_struEmailCfg.data(), m_vecBefore.data(), m_vecBefore.size());
         m_pDialog->m_wDeviceType = 196;
@@ -75,14 +85,33 @@ protected:
         return vecBytes;
     }
 
-    // One poll a world second, until the test ends or n polls went by.
+    // The start or the query out on its worker has come back. The test ticks the polls itself: the
+    // dialog's own one-second timer, started with the test, is stopped.
+    bool Answered() const
+    {
+        const bool bAnswered = QTest::qWaitFor([this] { return !m_pDialog->IsAsking(); }, TimeLimit(5000));
+        for (QTimer* pTimer : m_pDialog->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+            pTimer->stop();
+        return bAnswered;
+    }
+
+    // One poll a world second, each answered, until the test ends or n polls went by.
     void Poll(int n)
     {
+        ASSERT_TRUE(Answered());
         for (int i = 0; i < n && m_pDialog->IsTesting(); ++i)
         {
             QuadrelSim::AdvanceClock(1000);
             m_pDialog->EmailTestOnTimer();
+            ASSERT_TRUE(Answered());
         }
+    }
+
+    // The device's test stopped and its settings from before put back (from a worker).
+    bool PutBack() const
+    {
+        return QTest::qWaitFor(
+            [this] { return QuadrelSim::EmailTestCount() == 0 && Device() == m_vecBefore; }, TimeLimit(5000));
     }
 
     int m_id = -1;
@@ -161,12 +190,75 @@ TEST_F(MailTest, ClosingDuringATestStopsItAndPutsTheDeviceBack)
     m_pDialog->m_plineEdit_SMTP->setText("mail.example.net");
     QTest::mouseClick(m_pDialog->m_pTestBtn, Qt::LeftButton);
     ASSERT_TRUE(m_pDialog->IsTesting());
+    ASSERT_TRUE(Answered());
     std::vector<uint8_t> vecDuring = Device();
     EXPECT_EQ(0, std::memcmp(vecDuring.data() + 148, "mail.example.net", 17)) << "the test runs on the edits";
     QTest::mouseClick(m_pDialog->CancelButton(), Qt::LeftButton);
     EXPECT_FALSE(m_pDialog->IsTesting());
-    EXPECT_EQ(0, QuadrelSim::EmailTestCount());
-    EXPECT_EQ(Device(), m_vecBefore);
+    EXPECT_TRUE(PutBack());
+}
+
+// A device that holds the store, the start or a progress query: the window answers meanwhile and Cancel
+// closes it at once, the call still held; once the call returns, the test is stopped and the settings put
+// back from a worker, and nothing reaches the closed dialog.
+TEST_F(MailTest, AHeldCallOfTheTestHoldsNoWindow)
+{
+    const struct
+    {
+        const char* pszHeld;
+        bool bStarted; // held once the test runs
+    } cases[] = {
+        {"QDR_SetDVRConfig", false}, {"QDR_StartEmailTest", false}, {"QDR_GetEmailTestProgress", true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszHeld);
+        auto release = ReleaseHangsAtEnd();
+        Open();
+        QuadrelSim::ClearJournal();
+        m_pDialog->m_plineEdit_SMTP->setText("mail.example.net");
+        QuadrelSim::Fault hang;
+        hang.function = c.pszHeld;
+        hang.delayMs = -1;
+        if (c.bStarted)
+        {
+            QTest::mouseClick(m_pDialog->m_pTestBtn, Qt::LeftButton);
+            ASSERT_TRUE(Answered());
+            ASSERT_TRUE(m_pDialog->IsTesting());
+            QuadrelSim::InjectFault(hang);
+            QuadrelSim::AdvanceClock(1000);
+            m_pDialog->EmailTestOnTimer();
+        }
+        else
+        {
+            QuadrelSim::InjectFault(hang);
+            QTest::mouseClick(m_pDialog->m_pTestBtn, Qt::LeftButton);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+        Notices()->ShowInformationAtScreenRightBottom("-", nullptr, false);
+        ASSERT_TRUE(QTest::qWaitFor([] { return Notices()->LastNotice() == "-"; }, TimeLimit(5000)));
+        CGuiGapProbe probe;
+        // Ticks while the call is held send nothing more.
+        int iTurns = 0;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                m_pDialog->EmailTestOnTimer();
+                return ++iTurns > 5;
+            },
+            TimeLimit(1000)));
+        EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+        ExpectFreedAtOnce(
+            FreeWhileHung(probe, [this] { QTest::mouseClick(m_pDialog->CancelButton(), Qt::LeftButton); }));
+        EXPECT_FALSE(m_pDialog->isVisible());
+        EXPECT_FALSE(m_pDialog->IsTesting());
+        release.dismiss();
+        QuadrelSim::ReleaseHangs();
+        EXPECT_TRUE(PutBack());
+        ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(TimeLimit(10000)));
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(Notices()->LastNotice(), "-");
+        EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetEmailTestProgress"), c.bStarted ? 1 : 0);
+    }
 }
 
 TEST_F(MailTest, WithoutTheDeviceRightNothingIsStoredOrStarted)
@@ -178,8 +270,8 @@ TEST_F(MailTest, WithoutTheDeviceRightNothingIsStoredOrStarted)
     m_pDialog->m_plineEdit_SMTP->setText("mail.example.net");
     QuadrelSim::ClearJournal();
     QTest::mouseClick(m_pDialog->m_pTestBtn, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pDialog->IsTesting(); }, TimeLimit(5000)));
     Vexmira::CConfigWriteGate::Remove();
-    EXPECT_FALSE(m_pDialog->IsTesting());
     EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_SetDVRConfig"));
     EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_StartEmailTest"));
     EXPECT_EQ(Device(), m_vecBefore);

@@ -5,10 +5,13 @@
 
 #include "Pages/Devices/CDeviceLoginJob.h"
 #include "Public/Table/CTableView.h"
+#include "support/WaitDialogCancel.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QThreadPool>
+#include <QTimer>
 
 namespace
 {
@@ -391,6 +394,41 @@ TEST_F(NetDialogs, TheAccessPointListShowsAtMostTwentyRows)
         EXPECT_EQ(ReadU32(raw.m_struWifiCfg, 140), 7u);
         EXPECT_EQ(ReadU32(raw.m_struWifiCfg, 144), 9u);
     }
+}
+
+// A device that holds the access-point list: Cancel frees the Wi-Fi dialog at once and no list opens, the
+// read still held; its late answer opens nothing either.
+TEST_F(NetDialogs, ACancelledAccessPointReadOpensNoList)
+{
+    int id = -1;
+    const auto hDevice = AddProfileDevice(31, "192.0.2.32", &id);
+    const int32_t lUserID = CDeviceLoginJob::LoginForUse(hDevice, nullptr);
+    ASSERT_GE(lUserID, 0);
+    auto release = ReleaseHangsAtEnd();
+    QWidget parent;
+    parent.show();
+    CWifiSettings wifi(&parent);
+    wifi.m_lUserID = lUserID;
+    wifi.show();
+    const auto before = wifi.m_struWifiCfg;
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_GetDVRConfig";
+    hang.delayMs = -1;
+    hang.command = 305;
+    QuadrelSim::InjectFault(hang);
+    bool bListShown = false;
+    QTimer watch;
+    QObject::connect(
+        &watch, &QTimer::timeout, &watch,
+        [&] { bListShown = bListShown || qobject_cast<CWifiSelect*>(QApplication::activeModalWidget()); });
+    watch.start(5);
+    ExpectFreedAtOnce(CancelWhileHung([&] { wifi.SelectWIFI(); }));
+    ReleaseAndWait("QDR_GetDVRConfig");
+    release.dismiss();
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(TimeLimit(10000)));
+    EXPECT_FALSE(bListShown);
+    EXPECT_EQ(wifi.m_struWifiCfg, before);
+    EXPECT_TRUE(wifi.isVisible());
 }
 
 class WifiDialog : public NetDialogs

@@ -38,18 +38,16 @@ protected:
         CDevcfgFixture::TearDown();
     }
 
-    // Runs fnSteps on the modal dialog of that class once it is up.
+    // Runs fnSteps on the modal dialog of that class once it is up (after the wait dialog of its read).
     template <typename T> static void OnModal(const std::function<void(T&)>& fnSteps)
     {
-        QTimer::singleShot(0,
-                           [fnSteps]
-                           {
-                               auto* pDialog = qobject_cast<T*>(QApplication::activeModalWidget());
-                               ASSERT_NE(pDialog, nullptr);
-                               fnSteps(*pDialog);
-                               if (pDialog->isVisible())
-                                   pDialog->reject();
-                           });
+        WhenModal<T>(
+            [fnSteps](T* pDialog)
+            {
+                fnSteps(*pDialog);
+                if (pDialog->isVisible())
+                    pDialog->reject();
+            });
     }
 
     static void OpenWifi(CDeviceConfig& dialog, const std::function<void(CWifiSettings&)>& fnSteps)

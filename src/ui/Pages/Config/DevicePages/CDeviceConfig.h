@@ -234,7 +234,6 @@ public slots:
     void SetDeviceInfo_Network() { m_pNetworkPage->ReadNetwork(); }
     void SetDeviceInfo_NetworkDravo() { m_pNetworkPage->ReadWorkModes(); }
     void SaveDeviceInfo_Network() { m_pNetworkPage->Save(); }
-    void SaveDeviceInfo_NetworkDravo() { m_pNetworkPage->SaveWorkModes(); }
 
     // ---- Alarm (CAlarmPage) ------------------------------------------------------------------------
     void ShowAlarmInActionDlg() { m_pAlarmPage->ShowAlarmInActionDlg(); }

@@ -948,36 +948,6 @@ void CNetworkPage::Save()
     Log(Vexmira::OPLOG_NETWORK_CONFIG, QT_TRANSLATE_NOOP("QObject", "Net Param Configuration"));
 }
 
-void CNetworkPage::SaveWorkModes()
-{
-    const int iMode = Form().m_pNetWorkModeComboBox->currentIndex();
-    bool bSent = false;
-    if (iMode == 2 && m_struMultiNetCardCfg.Differs())
-    {
-        m_iRetNetwork2 =
-            m_shared.pApp->SetBondingCfg(m_shared.lUserID,
-                                         Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetBondingCfg,
-                                                               m_struMultiNetCardCfg.working)) == 0
-                ? 0
-                : -1;
-        bSent = true;
-    }
-    else if ((iMode == 0 || iMode == 1) && iMode != m_network.iWorkMode && m_struBondingCfg.Differs())
-    {
-        m_iRetNetwork3 = m_shared.pApp->SetNetExtCfg(
-                             m_shared.lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetNetExtCfg,
-                                                                     m_struBondingCfg.working)) == 0
-                             ? 0
-                             : -1;
-        bSent = true;
-    }
-    if (bSent && m_iRetNetwork2 == 0 && m_iRetNetwork3 == 0 &&
-        !Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()
-             ->GetDeviceByUserID(m_shared.lUserID)
-             .IsEmpty())
-        Log(Vexmira::OPLOG_NETWORK_CONFIG, QT_TRANSLATE_NOOP("QObject", "Net Param Configuration"));
-}
-
 // Without the basic capability every record that depends on it is read.
 void CNetworkPage::Describe(PageTable& table)
 {

@@ -60,8 +60,6 @@ public:
 
     void ReadNetwork();
     void ReadWorkModes();
-    // Only the work-mode records; the save does not call it.
-    void SaveWorkModes();
 
     void ShowNTPSettingsDlg();
     void ShowDSTSettingsDlg();

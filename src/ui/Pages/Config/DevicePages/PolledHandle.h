@@ -3,6 +3,7 @@
 #include "Public/OffGuiThread.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -14,9 +15,10 @@
 class CPolledHandle
 {
 public:
-    using Close = void (*)(int32_t lHandle);
+    // Runs on a worker; it may do more than close the handle (put settings back).
+    using Close = std::function<void(int32_t lHandle)>;
 
-    explicit CPolledHandle(Close close) : m_close(close) {}
+    explicit CPolledHandle(Close close) : m_close(std::move(close)) {}
     CPolledHandle(const CPolledHandle&) = delete;
     CPolledHandle& operator=(const CPolledHandle&) = delete;
 

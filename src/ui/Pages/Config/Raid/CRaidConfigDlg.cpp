@@ -583,12 +583,18 @@ void CRaidConfigDlg::OnSetSpareClick()
 
 void CRaidConfigDlg::OnRescan()
 {
-    ResetOperationError();
-    const bool bStarted = Vexmira::CDeviceOperationApp().ScanRaid(
-        m_lUserID, this,
-        [](QObject* pReceiver, int iState)
-        { emit static_cast<CRaidConfigDlg*>(pReceiver)->RescanInfo(iState); });
-    if (bStarted)
+    // The device cannot take a start back: no Cancel. The dialog stays while its wait dialog shows, so the
+    // worker may name it as the receiver of the states (the token registry guards it).
+    const int32_t lUserID = m_lUserID;
+    if (CallBehindWaitDialog(this, m_pUi->m_pBtnRescan->text(),
+                             [lUserID, pReceiver = static_cast<QObject*>(this)]
+                             {
+                                 return Vexmira::CDeviceOperationApp().ScanRaid(
+                                     lUserID, pReceiver,
+                                     [](QObject* pDialog, int iState)
+                                     { emit static_cast<CRaidConfigDlg*>(pDialog)->RescanInfo(iState); });
+                             })
+            .value_or(false))
         return;
     m_pUi->m_plabelRescanInfo->setText(tr("Rescan raid failed."));
     Notices()->ShowInformation(tr("Rescan raid failed.") + QLatin1Char(' ') + GetOperationErrorText(), this);
@@ -719,12 +725,19 @@ void CRaidConfigDlg::OnUnplugSavely()
     const int iEntry = CurrentEntry(m_pUi->m_pArrayList, MAX_ARRAYS);
     if (iEntry < 0)
         return;
-    ResetOperationError();
-    const bool bStarted = Vexmira::CDeviceOperationApp().PullRaidDisk(
-        m_lUserID, m_struArrayList.arrays[iEntry].arrayId, this,
-        [](QObject* pReceiver, int iState)
-        { emit static_cast<CRaidConfigDlg*>(pReceiver)->UnplugSavelyInfo(iState); });
-    if (bStarted)
+    // As the rescan: no Cancel, the dialog stays until the start has answered.
+    const int32_t lUserID = m_lUserID;
+    const uint32_t nArrayId = m_struArrayList.arrays[iEntry].arrayId;
+    if (CallBehindWaitDialog(this, m_pUi->m_pBtnUnplugSavely->text(),
+                             [lUserID, nArrayId, pReceiver = static_cast<QObject*>(this)]
+                             {
+                                 return Vexmira::CDeviceOperationApp().PullRaidDisk(
+                                     lUserID, nArrayId, pReceiver,
+                                     [](QObject* pDialog, int iState) {
+                                         emit static_cast<CRaidConfigDlg*>(pDialog)->UnplugSavelyInfo(iState);
+                                     });
+                             })
+            .value_or(false))
         return;
     m_pUi->m_plabelUnplugInfo->setText(tr("Unplug disk failed."));
     Notices()->ShowInformation(tr("Unplug disk failed.") + QLatin1Char(' ') + GetOperationErrorText(), this);

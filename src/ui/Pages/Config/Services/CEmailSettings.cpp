@@ -4,6 +4,7 @@
 
 #include "CEmailUserSettings.h"
 #include "NetDialogForm.h"
+#include "Pages/Config/DevicePages/PolledHandle.h"
 #include "Public/CRegExpValidator.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -26,6 +27,9 @@
 #include <QTimer>
 
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace EmailRecord
 {
@@ -75,6 +79,47 @@ CRecordBinding::Row Interval(QComboBox* pBox)
                            static_cast<uint8_t>(data.isValid() ? data.toUInt()
                                                                : static_cast<uint>(pBox->currentIndex())));
             }};
+}
+
+// On a worker: the record stored on the device; its copy is wiped.
+int Store(int32_t lUserID, QDR_EMAILCFG block)
+{
+    const int iStored = Vexmira::CRemoteConfigApp().SetEmailCfg(
+        lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetEmailCfg, block));
+    WipeBytes(Vexmira::RecordBytes(block));
+    return iStored;
+}
+
+// The settings the device had before a test, wiped when the last holder lets go.
+std::shared_ptr<const QDR_EMAILCFG> KeepSettings(
+    const std::array<uint8_t, CEmailSettings::RECORD_BYTES>& record)
+{
+    return std::shared_ptr<const QDR_EMAILCFG>(
+        new QDR_EMAILCFG(*Vexmira::AsBlock<const QDR_EMAILCFG>(record)),
+        [](const QDR_EMAILCFG* pKept)
+        {
+            auto* pBlock = const_cast<QDR_EMAILCFG*>(pKept);
+            WipeBytes(Vexmira::RecordBytes(*pBlock));
+            delete pBlock;
+        });
+}
+
+enum class StartOutcome
+{
+    Started,
+    Failed,        // nothing stored: the device keeps its settings
+    FailedPutBack, // stored, the test refused, the settings put back
+};
+
+struct Progress
+{
+    bool bRead = false;
+    uint32_t nState = 0;
+};
+
+bool IsFinal(const Progress& progress)
+{
+    return !progress.bRead || progress.nState == 100 || progress.nState == 500 || progress.nState == 400;
 }
 
 QString FailedText()
@@ -314,50 +359,108 @@ void CEmailSettings::SlotSettings()
     accept();
 }
 
+// The settings on screen are stored, the test started, polled and stopped, and the settings from before
+// put back, all on workers: one call at a time, a device that stops answering holds no window. Once the
+// test has started, closing the dialog stops it and puts the settings back from a worker.
 void CEmailSettings::TestEmail()
 {
+    using namespace EmailRecord;
     if (IsTesting())
         return;
     m_struBackup = m_struEmailCfg;
     if (!Check(true))
         return;
     WriteBlock(true);
-    QDR_EMAILCFG block = *Vexmira::AsBlock<const QDR_EMAILCFG>(m_struEmailCfg);
-    const Vexmira::CRemoteConfigApp remote;
-    const int iStored =
-        remote.SetEmailCfg(m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetEmailCfg, block));
-    WipeBytes(Vexmira::RecordBytes(block));
-    if (iStored < 0)
-        return CBusinessInterfaceMgr::Instance()->ShowInformation(EmailRecord::FailedText(), this);
-    m_iTestHandle = Vexmira::CDeviceOperationApp().StartEmailTest(m_lUserID);
-    if (m_iTestHandle < 0)
-    {
-        qCDebug(lcNetDlg) << "QDR_StartEmailTest Failed.";
-        m_struEmailCfg = m_struBackup;
-        block = *Vexmira::AsBlock<const QDR_EMAILCFG>(m_struEmailCfg);
-        remote.SetEmailCfg(m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetEmailCfg, block));
-        WipeBytes(Vexmira::RecordBytes(block));
-        return CBusinessInterfaceMgr::Instance()->ShowInformation(EmailRecord::FailedText(), this);
-    }
+    const std::shared_ptr<const QDR_EMAILCFG> pBefore = KeepSettings(m_struBackup);
+    const int32_t lUserID = m_lUserID;
+    // Stopping the test puts the settings back: after the last poll, or from a worker once no poll runs
+    // when the test was given up.
+    auto pTest = std::make_shared<CPolledHandle>(
+        [lUserID, pBefore](int32_t lHandle)
+        {
+            Vexmira::CDeviceOperationApp().StopEmailTest(lHandle);
+            Store(lUserID, *pBefore);
+        });
+    m_pTest = pTest;
     m_iPolls = 0;
     m_pTestBtn->setEnabled(false);
-    delete m_pTimer;
-    m_pTimer = new QTimer(this);
-    connect(m_pTimer, &QTimer::timeout, this, &CEmailSettings::EmailTestOnTimer);
-    m_pTimer->start(1000);
+    m_start = RunInBackground(
+        [lUserID, pTest, pBefore, block = *Vexmira::AsBlock<const QDR_EMAILCFG>(m_struEmailCfg)]() mutable
+        {
+            const int iStored = Store(lUserID, block);
+            WipeBytes(Vexmira::RecordBytes(block));
+            if (iStored < 0)
+                return StartOutcome::Failed;
+            const int32_t lHandle = Vexmira::CDeviceOperationApp().StartEmailTest(lUserID);
+            if (lHandle < 0)
+            {
+                qCDebug(lcNetDlg) << "QDR_StartEmailTest Failed.";
+                Store(lUserID, *pBefore);
+                return StartOutcome::FailedPutBack;
+            }
+            pTest->Adopt(lHandle);
+            return StartOutcome::Started;
+        },
+        [this](StartOutcome outcome)
+        {
+            if (outcome != StartOutcome::Started)
+            {
+                if (outcome == StartOutcome::FailedPutBack)
+                    m_struEmailCfg = m_struBackup;
+                m_pTest.reset();
+                m_pTestBtn->setEnabled(true);
+                CBusinessInterfaceMgr::Instance()->ShowInformation(FailedText(), this);
+                return;
+            }
+            delete m_pTimer;
+            m_pTimer = new QTimer(this);
+            connect(m_pTimer, &QTimer::timeout, this, &CEmailSettings::EmailTestOnTimer);
+            m_pTimer->start(1000);
+        });
 }
 
+bool CEmailSettings::IsAsking() const
+{
+    return m_start.IsPending() || m_poll.IsPending();
+}
+
+// One query at a time: a tick while the start or a query is out sends nothing and does not count.
 void CEmailSettings::EmailTestOnTimer()
 {
-    if (!IsTesting())
+    using namespace EmailRecord;
+    if (!IsTesting() || IsAsking())
         return;
-    uint32_t nState = 0;
-    if (!Vexmira::CDeviceOperationApp().GetEmailTestProgress(m_iTestHandle, &nState))
+    // The last poll a silent device gets ends the test on the worker too.
+    const bool bLast = m_iPolls + 1 >= TEST_LIMIT_POLLS;
+    m_poll = RunInBackground(
+        [pTest = m_pTest, bLast]
+        {
+            return pTest->Poll(
+                [](int32_t lHandle)
+                {
+                    Progress progress;
+                    progress.bRead =
+                        Vexmira::CDeviceOperationApp().GetEmailTestProgress(lHandle, &progress.nState);
+                    return progress;
+                },
+                [bLast](const Progress& progress) { return bLast || IsFinal(progress); });
+        },
+        [this](const std::optional<Progress>& polled)
+        {
+            if (polled)
+                OnProgress(*polled);
+        });
+}
+
+void CEmailSettings::OnProgress(const EmailRecord::Progress& progress)
+{
+    using namespace EmailRecord;
+    if (!progress.bRead)
     {
         EndTest("------- QDR_GetEmailTestProgress Error");
-        return CBusinessInterfaceMgr::Instance()->ShowInformation(EmailRecord::FailedText(), this);
+        return CBusinessInterfaceMgr::Instance()->ShowInformation(FailedText(), this);
     }
-    switch (nState)
+    switch (progress.nState)
     {
     case 100:
         EndTest("-------PROCESS_SUCCESS");
@@ -365,36 +468,35 @@ void CEmailSettings::EmailTestOnTimer()
             QCoreApplication::translate("QObject", "Test Email successful."), this, false);
     case 500:
         EndTest("-------PROCESS_FAILED");
-        return CBusinessInterfaceMgr::Instance()->ShowInformation(EmailRecord::FailedText(), this);
+        return CBusinessInterfaceMgr::Instance()->ShowInformation(FailedText(), this);
     case 400:
         EndTest("-------PROCESS_EXCEPTION");
         return CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Network exception."), this);
     default:
-        if (nState == 0)
+        if (progress.nState == 0)
             qCDebug(lcNetDlg) << "-------PROCESSING";
         // A device that never ends its test does not keep the dialog polling for ever.
         if (++m_iPolls >= TEST_LIMIT_POLLS)
         {
             EndTest("------- test timed out");
-            CBusinessInterfaceMgr::Instance()->ShowInformation(EmailRecord::FailedText(), this);
+            CBusinessInterfaceMgr::Instance()->ShowInformation(FailedText(), this);
         }
         return;
     }
 }
 
+// The device's side ended with the last poll (or ends on a worker for a test given up).
 void CEmailSettings::EndTest(const char* pszLine)
 {
     qCDebug(lcNetDlg) << pszLine;
-    Vexmira::CDeviceOperationApp().StopEmailTest(m_iTestHandle);
-    m_iTestHandle = -1;
+    m_start.Cancel();
+    m_poll.Cancel();
+    if (m_pTest != nullptr)
+        CPolledHandle::Abandon(std::exchange(m_pTest, nullptr));
     m_pTestBtn->setEnabled(true);
     if (m_pTimer != nullptr)
         m_pTimer->stop();
     m_struEmailCfg = m_struBackup;
-    QDR_EMAILCFG block = *Vexmira::AsBlock<const QDR_EMAILCFG>(m_struBackup);
-    Vexmira::CRemoteConfigApp().SetEmailCfg(
-        m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetEmailCfg, block));
-    WipeBytes(Vexmira::RecordBytes(block));
 }
 
 // Closing during a test ends it and puts the device's settings back.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Public/CBackgroundJob.h"
 #include "Public/CBaseDialog.h"
 #include "Public/CFieldBinding.h"
 
@@ -7,8 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class CComboBox;
+class CPolledHandle;
 class CPushButton;
 class QCheckBox;
 class QLabel;
@@ -17,11 +20,16 @@ class QStandardItemModel;
 class QTimer;
 class QTreeView;
 
+namespace EmailRecord
+{
+struct Progress;
+}
+
 // The mail the device sends: the mode, the sender account and password, three receivers, the interval,
 // the attachment and the SMTP server, port and SSL; Test has the device send a mail with the settings
-// on screen and then puts its settings back. The opener sets the record, the device type, the login and
-// the port-and-test flag, calls ShowSettings and runs the dialog; OK checks, writes the edited fields
-// and accepts.
+// on screen and then puts its settings back (on workers, the window answering meanwhile). The opener sets the
+// record, the device type, the login and the port-and-test flag, calls ShowSettings and runs the dialog; OK
+// checks, writes the edited fields and accepts.
 class CEmailSettings : public CBaseDialog
 {
     Q_OBJECT
@@ -38,7 +46,10 @@ public:
     ~CEmailSettings() override;
 
     void ShowSettings();
-    bool IsTesting() const { return m_iTestHandle >= 0; }
+    // From Test until the test ended or failed to start.
+    bool IsTesting() const { return m_pTest != nullptr; }
+    // The start or a progress query is out.
+    bool IsAsking() const;
 
     std::array<uint8_t, RECORD_BYTES> m_struEmailCfg{};
     uint16_t m_wDeviceType = 0;
@@ -77,11 +88,14 @@ private:
     bool Check(bool bForTest);
     // bKeepSecret leaves a typed password in its field (a test, after which OK still needs it).
     void WriteBlock(bool bKeepSecret);
+    void OnProgress(const EmailRecord::Progress& progress);
     void EndTest(const char* pszLine);
     void SetRow(int iRow);
 
     QStandardItemModel* m_pModel = nullptr;
-    int m_iTestHandle = -1;
+    std::shared_ptr<CPolledHandle> m_pTest; // the running test, shared with the workers
+    CBackgroundJob m_start;                 // the store and the start in flight
+    CBackgroundJob m_poll;                  // the progress query in flight
     int m_iPolls = 0;
     QTimer* m_pTimer = nullptr;
     std::array<uint8_t, RECORD_BYTES> m_struBackup{};

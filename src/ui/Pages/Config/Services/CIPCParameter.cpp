@@ -4,6 +4,7 @@
 #include "DataProcess/CIPParaBlock.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/Frame/PageTable.h"
 #include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"
@@ -14,9 +15,12 @@
 
 #include "ui_IPCParameter.h"
 
+#include <QSignalBlocker>
+
 #include <sodium.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 using Vexmira::CIPParaBlock;
@@ -184,6 +188,8 @@ void CIPCParameter::ShowModeRows(int iMode)
 void CIPCParameter::ShowSettings()
 {
     Ui::IPCParameter& ui = *m_pUi;
+    // The channel list fills quietly: its current channel's method is read once, at the end.
+    QSignalBlocker quiet(ui.m_pcomboBoxChannel);
     const CIPParaBlock block = CIPParaBlock::View(Vexmira::RecordBytes(m_struIPParaCfg));
     ui.m_pcomboBoxMode->addItem(tr("IP Address"), MODE_IP);
     ui.m_pcomboBoxMode->addItem(tr("Domain Name"), MODE_DOMAIN);
@@ -274,6 +280,7 @@ void CIPCParameter::ShowSettings()
         if (ui.m_pcomboBoxManufacturer->count() > 0)
             ui.m_pcomboBoxManufacturer->setCurrentIndex(0);
     }
+    quiet.unblock();
     OnChannelChanged(ui.m_pcomboBoxChannel->currentIndex());
 }
 
@@ -373,13 +380,28 @@ void CIPCParameter::OnChannelChanged(int iIndex)
     auto it = m_mapNICCache.find(iKey);
     if (it == m_mapNICCache.end())
     {
-        it = m_mapNICCache.emplace(iKey, QDR_CHAN_NIC_CFG{}).first;
         ++m_iNICReads;
-        // A failed read leaves the record zero-filled.
-        QDR_CHAN_NIC_CFG read{};
-        if (Vexmira::CChannelConfigApp().GetIPCNetInterfaceCfg(
-                m_lUserID, iKey, ChannelBlock(&Vexmira::CChannelConfigApp::GetIPCNetInterfaceCfg, read)) == 0)
-            it->second = read;
+        // A failed read gives the zero-filled record.
+        const std::optional<QDR_CHAN_NIC_CFG> read = RunConfigJob(
+            this, CConfigFrame::ReadWait(),
+            [lUserID = m_lUserID, iKey]
+            {
+                QDR_CHAN_NIC_CFG record{};
+                if (Vexmira::CChannelConfigApp().GetIPCNetInterfaceCfg(
+                        lUserID, iKey,
+                        ChannelBlock(&Vexmira::CChannelConfigApp::GetIPCNetInterfaceCfg, record)) != 0)
+                    record = {};
+                return record;
+            });
+        if (!read)
+        {
+            // Cancelled: the channel stays unread and offers no choice, so OK writes no method it never
+            // read; choosing the channel again reads it.
+            ui.m_pcomboBoxNICType->clear();
+            m_pCurNIC = &m_struNICFresh;
+            return hide();
+        }
+        it = m_mapNICCache.emplace(iKey, *read).first;
     }
     m_pCurNIC = &it->second;
     const int iChoice = ui.m_pcomboBoxNICType->findData(m_pCurNIC->addMethod);

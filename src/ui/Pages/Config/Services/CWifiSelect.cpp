@@ -2,11 +2,13 @@
 #include "ui_DlgWifiSelect.h"
 
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
+#include "Pages/Config/Frame/CConfigFrame.h"
 #include "Public/CFieldBinding.h"
 #include "Public/Table/CTableView.h"
 #include "Public/UiUtilities.h"
 
 #include <cstring>
+#include <optional>
 
 namespace
 {
@@ -46,13 +48,23 @@ void CWifiSelect::InitTableHeader()
     m_ptableWidget->setColumnWidth(0, 45);
 }
 
-void CWifiSelect::ShowSettings()
+bool CWifiSelect::ShowSettings()
 {
-    QDR_WIFI_APLIST list{};
-    m_struApList = {};
-    if (Vexmira::CRemoteConfigApp().GetWifiApList(
-            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetWifiApList, list)) == 0)
-        m_struApList = list;
+    using App = Vexmira::CRemoteConfigApp;
+    // Shown over the opener: this dialog is not up yet.
+    QWidget* pOver = parentWidget() != nullptr ? parentWidget() : this;
+    const std::optional<QDR_WIFI_APLIST> read = RunConfigJob(
+        pOver, CConfigFrame::ReadWait(),
+        [lUserID = m_lUserID]
+        {
+            QDR_WIFI_APLIST list{};
+            if (App().GetWifiApList(lUserID, Vexmira::ServiceBlock(&App::GetWifiApList, list)) != 0)
+                list = {};
+            return list;
+        });
+    if (!read)
+        return false;
+    m_struApList = *read;
     m_ptableWidget->Clear();
     const uint32_t nCount = Rows(m_struApList);
     const QString modes[] = {tr("Manage"), tr("Ad-Hoc")};
@@ -72,6 +84,7 @@ void CWifiSelect::ShowSettings()
         m_ptableWidget->SetItemText(iRow, 5, QString::number(entry.signal));
         m_ptableWidget->SetItemText(iRow, 6, QString::number(entry.rate));
     }
+    return true;
 }
 
 void CWifiSelect::SlotSettings()

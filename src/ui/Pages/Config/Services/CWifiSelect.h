@@ -16,7 +16,8 @@ class CRemoteConfigApp;
 
 // The wireless access points the device's own adapter sees; the one picked gives the Wi-Fi record its
 // SSID, working mode and security mode. The opener sets the login and the record, calls ShowSettings
-// (one read of the list) and runs the dialog; OK takes the current row (none: the record as it came).
+// (one read of the list behind the wait dialog) and runs the dialog unless the read was cancelled; OK
+// takes the current row (none: the record as it came).
 class CWifiSelect : public CBaseDialog
 {
     Q_OBJECT
@@ -27,7 +28,8 @@ public:
     explicit CWifiSelect(QWidget* pParent = nullptr);
     ~CWifiSelect() override;
 
-    void ShowSettings();
+    // False when the operator cancelled the read: nothing is shown.
+    bool ShowSettings();
 
     int m_lUserID = -1;
     std::array<uint8_t, WIFI_BYTES> m_struWifiCfg{};

@@ -7,6 +7,7 @@
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "InfoMgr/CapabilitySet/CNetworkSettingCapability.h"
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
+#include "Pages/Config/DevicePages/PolledHandle.h"
 #include "Pages/Config/Frame/CConfigFrame.h"
 #include "Public/CComboBox.h"
 #include "Public/CIntValidator.h"
@@ -40,8 +41,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace WifiRecord
 {
@@ -914,8 +917,7 @@ void CWifiSettings::SelectWIFI()
     dialog.SetTitle(tr("Wifi Select"));
     dialog.m_lUserID = m_lUserID;
     dialog.m_struWifiCfg = m_struWifiCfg;
-    dialog.ShowSettings();
-    if (dialog.exec() != QDialog::Accepted)
+    if (!dialog.ShowSettings() || dialog.exec() != QDialog::Accepted)
         return;
     m_struWifiCfg = dialog.m_struWifiCfg;
     ShowSettings();
@@ -1299,7 +1301,7 @@ void CWifiSettings::OnConnectWPSClick()
 bool CWifiSettings::Uploading() const
 {
     return std::any_of(m_aUploads.begin(), m_aUploads.end(),
-                       [](const UploadRow& row) { return row.lHandle != -1; });
+                       [](const UploadRow& row) { return row.Running(); });
 }
 
 void CWifiSettings::OnCAUploadClick()
@@ -1332,21 +1334,16 @@ void CWifiSettings::OnPrivateKeyUploadTimer()
     UploadTimer(2);
 }
 
+// The upload is started, polled and closed on workers, one call of a row at a time: a device that stops
+// answering holds no window. Stop and the dialog's end give the upload up; its handle is closed on a
+// worker once no query uses it.
 void CWifiSettings::UploadClick(int iKind)
 {
     using namespace WifiRecord;
     UploadRow& row = m_aUploads[static_cast<size_t>(iKind)];
-    const Vexmira::CDeviceOperationApp operations;
-    if (row.lHandle != -1)
+    if (row.Running())
     {
-        if (!operations.UploadClose(row.lHandle))
-        {
-            Notice(this, tr("Stopping certificate uploading failed."));
-            return;
-        }
-        row.pTimer->stop();
-        row.pButton->setText(FormText("Upload"));
-        row.lHandle = -1;
+        EndUpload(row);
         Notice(this, tr("Stopping certificate uploading completed."));
         return;
     }
@@ -1365,40 +1362,76 @@ void CWifiSettings::UploadClick(int iKind)
         Notice(this, tr("Certificate uploading failed."));
         return;
     }
-    QDR_UPLOAD_FILE_CFG record{};
-    record.size = sizeof(record);
-    record.kind = static_cast<uint16_t>(iKind);
-    row.lHandle = operations.UploadFile(m_lUserID, UPLOAD_TYPE, &record, sizeof(record), path.toStdString());
-    if (row.lHandle == -1)
-    {
-        Notice(this, tr("Certificate uploading failed."));
-        return;
-    }
+    auto pJob = std::make_shared<CPolledHandle>(&CloseUpload);
+    row.pJob = pJob;
     row.pProgress->setValue(0);
     row.pButton->setText(tr("Stop"));
-    row.pTimer->start(500);
+    row.call = RunInBackground(
+        [pJob, lUserID = m_lUserID, iKind, strFile = path.toStdString()]
+        {
+            QDR_UPLOAD_FILE_CFG record{};
+            record.size = sizeof(record);
+            record.kind = static_cast<uint16_t>(iKind);
+            const int32_t lHandle = Vexmira::CDeviceOperationApp().UploadFile(lUserID, UPLOAD_TYPE, &record,
+                                                                              sizeof(record), strFile);
+            if (lHandle == -1)
+                return false;
+            pJob->Adopt(lHandle);
+            return true;
+        },
+        [this, iKind](bool bStarted)
+        {
+            UploadRow& started = m_aUploads[static_cast<size_t>(iKind)];
+            if (bStarted)
+            {
+                started.pTimer->start(500);
+                return;
+            }
+            started.pJob.reset();
+            started.pButton->setText(FormText("Upload"));
+            Notice(this, tr("Certificate uploading failed."));
+        });
 }
 
+// A tick while the start or a query is out sends nothing.
 void CWifiSettings::UploadTimer(int iKind)
 {
     UploadRow& row = m_aUploads[static_cast<size_t>(iKind)];
-    if (row.lHandle == -1)
+    if (!row.Running())
     {
         row.pTimer->stop();
         return;
     }
-    const Vexmira::CDeviceOperationApp operations;
-    uint32_t nProgress = 0;
-    const int32_t iState = operations.GetUploadState(row.lHandle, &nProgress);
+    if (row.call.IsPending())
+        return;
+    // An ended upload still holds its handle on the device: it is closed after the query that saw the end.
+    row.call = RunInBackground(
+        [pJob = row.pJob]
+        {
+            return pJob->Poll(
+                [](int32_t lHandle)
+                {
+                    uint32_t nProgress = 0;
+                    const int32_t iState = Vexmira::CDeviceOperationApp().GetUploadState(lHandle, &nProgress);
+                    return std::make_pair(iState, nProgress);
+                },
+                [](const std::pair<int32_t, uint32_t>& state) { return state.first != 2; });
+        },
+        [this, iKind](const std::optional<std::pair<int32_t, uint32_t>>& state)
+        {
+            if (state)
+                OnUploadState(iKind, state->first, state->second);
+        });
+}
+
+void CWifiSettings::OnUploadState(int iKind, int32_t iState, uint32_t nProgress)
+{
+    UploadRow& row = m_aUploads[static_cast<size_t>(iKind)];
     if (iState >= 0)
         row.pProgress->setValue(static_cast<int>(std::min<uint32_t>(nProgress, 100)));
     if (iState == 2)
         return;
-    row.pButton->setText(FormText("Upload"));
-    row.pTimer->stop();
-    // An ended upload still holds its handle on the device.
-    operations.UploadClose(row.lHandle);
-    row.lHandle = -1;
+    EndUpload(row);
     if (iState == 1)
         Notice(this, tr("Certificate uploading completed."));
     else if (iState == 3)
@@ -1407,19 +1440,26 @@ void CWifiSettings::UploadTimer(int iKind)
         Notice(this, tr("Network disconnected. Unknown status."));
 }
 
+void CWifiSettings::CloseUpload(int32_t lHandle)
+{
+    Vexmira::CDeviceOperationApp().UploadClose(lHandle);
+}
+
+void CWifiSettings::EndUpload(UploadRow& row)
+{
+    if (row.pTimer != nullptr)
+        row.pTimer->stop();
+    row.call.Cancel();
+    if (row.pJob == nullptr)
+        return;
+    CPolledHandle::Abandon(std::exchange(row.pJob, nullptr));
+    row.pButton->setText(FormText("Upload"));
+}
+
 void CWifiSettings::StopUploads()
 {
-    const Vexmira::CDeviceOperationApp operations;
     for (UploadRow& row : m_aUploads)
-    {
-        if (row.pTimer != nullptr)
-            row.pTimer->stop();
-        if (row.lHandle == -1)
-            continue;
-        operations.UploadClose(row.lHandle);
-        row.lHandle = -1;
-        row.pButton->setText(FormText("Upload"));
-    }
+        EndUpload(row);
 }
 
 void CWifiSettings::OnClose()

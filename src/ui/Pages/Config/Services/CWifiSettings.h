@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Public/CBackgroundJob.h"
 #include "Public/CBaseDialog.h"
 #include "Public/CFieldBinding.h"
 
@@ -7,8 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class CComboBox;
+class CPolledHandle;
 class CPathComboBox;
 class CPushButton;
 class QButtonGroup;
@@ -33,7 +36,7 @@ struct CNetworkSettingCapability;
 // and the PIN, WPS, Wi-Fi and work-mode records, calls ShowSettings and runs the dialog; OK checks the
 // fields the operator can edit and stores the edited ones (the records' other bytes as they came).
 // Keys and passwords never reach a widget: their fields start empty ("unchanged") and an empty field
-// keeps the stored bytes. "Update" and "Connect" and the uploads talk to the device at once.
+// keeps the stored bytes. "Update" and "Connect" and the uploads talk to the device at once, from workers.
 class CWifiSettings : public CBaseDialog
 {
     Q_OBJECT
@@ -55,7 +58,10 @@ public:
         CPushButton* pButton = nullptr;
         QProgressBar* pProgress = nullptr;
         QTimer* pTimer = nullptr;
-        int32_t lHandle = -1;
+        std::shared_ptr<CPolledHandle> pJob =
+            nullptr;           // the running upload, shared with the workers calling it
+        CBackgroundJob call{}; // the start or the state query in flight
+        bool Running() const { return pJob != nullptr; }
     };
 
     explicit CWifiSettings(QWidget* pParent = nullptr);
@@ -148,7 +154,11 @@ private:
     bool StoredSecret(int iFamily, const char* pStored) const;
     void UploadClick(int iKind);
     void UploadTimer(int iKind);
+    void OnUploadState(int iKind, int32_t iState, uint32_t nProgress);
+    // Gives the row's upload up: no more queries, its handle closed on a worker.
+    void EndUpload(UploadRow& row);
     void StopUploads();
+    static void CloseUpload(int32_t lHandle);
 
     QTabWidget* m_ptabWifi = nullptr;
     QLineEdit* m_plineEdit_SSID = nullptr;
