@@ -285,13 +285,15 @@ inline bool RunDialogBench(const DialogSteps& steps)
             vecOpen.push_back(MillisecondsSince(start));
             if (iCycle == 0)
             {
-                iWidgets = WidgetCount(*pDialog);
                 vecPageNames = steps.fnPages(pDialog);
                 vecPageMs.assign(vecPageNames.size(), {});
                 vecBarePageMs.assign(vecPageNames.size(), {});
             }
             for (size_t i = 0; i < vecPageNames.size(); ++i)
                 vecPageMs[i].push_back(TimePage(pDialog, [&] { steps.fnVisit(pDialog, i); }));
+            // Counted with every page visited: the widgets of pages built on their first visit count too.
+            if (iCycle == 0)
+                iWidgets = WidgetCount(*pDialog);
             steps.fnSave(pDialog);
             QCoreApplication::processEvents();
             steps.fnClose(pDialog);
