@@ -4,13 +4,17 @@
 // process; the first open timed up to the first paint, each page's first visit up to its paint, and the
 // resident memory after every close.
 //
-// The cycle count comes from VX_BENCH_CYCLES (50 by default; CI runs a short count).
+// The cycle count comes from VX_BENCH_CYCLES (50 by default; CI runs a short count). Under callgrind
+// (--collect-atstart=no) the first open of a dialog and of its bare twin are each dumped alone, named
+// "<dialog> first open" and "<dialog> bare first open".
 
 #include "BenchSupport.h"
 
 #include "Pages/Config/Frame/CUnvisitedPages.h"
 
 #include <quadrel/SimControl.h>
+
+#include <valgrind/callgrind.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,6 +40,7 @@
 #include <functional>
 #include <malloc.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -101,6 +106,33 @@ inline int WidgetCount(const QWidget& widget)
     }
     return iCount;
 }
+
+// Under callgrind started with --collect-atstart=no, the work between its making and its end counted
+// alone and dumped under the name (the dump's trigger line); nothing otherwise.
+class CCountedPart
+{
+public:
+    explicit CCountedPart(bool bCount, std::string strName) : m_bCount(bCount), m_strName(std::move(strName))
+    {
+        if (!m_bCount)
+            return;
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_TOGGLE_COLLECT;
+    }
+    ~CCountedPart()
+    {
+        if (!m_bCount)
+            return;
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(m_strName.c_str());
+    }
+    CCountedPart(const CCountedPart&) = delete;
+    CCountedPart& operator=(const CCountedPart&) = delete;
+
+private:
+    bool m_bCount;
+    std::string m_strName;
+};
 
 // Whether the widget has painted since the mark was set.
 class CPaintMark : public QObject
@@ -269,6 +301,8 @@ inline bool RunDialogBench(const DialogSteps& steps)
     for (int iCycle = 0; iCycle < iCycles; ++iCycle)
     {
         {
+            std::optional<CCountedPart> counted;
+            counted.emplace(iCycle == 0, steps.strName + " first open");
             Clock::time_point start = Clock::now();
             QWidget* pDialog = steps.fnOpen();
             if (pDialog == nullptr)
@@ -283,6 +317,7 @@ inline bool RunDialogBench(const DialogSteps& steps)
                 mark.Wait();
             }
             vecOpen.push_back(MillisecondsSince(start));
+            counted.reset();
             if (iCycle == 0)
             {
                 vecPageNames = steps.fnPages(pDialog);
@@ -305,6 +340,8 @@ inline bool RunDialogBench(const DialogSteps& steps)
             vecHeap.push_back(HeapInUseKb());
         }
         {
+            std::optional<CCountedPart> counted;
+            counted.emplace(iCycle == 0, steps.strName + " bare first open");
             const Clock::time_point start = Clock::now();
             auto pBare = std::make_unique<CBareDialog>(iWidgets, static_cast<int>(vecPageNames.size()));
             {
@@ -313,6 +350,7 @@ inline bool RunDialogBench(const DialogSteps& steps)
                 mark.Wait();
             }
             vecBareOpen.push_back(MillisecondsSince(start));
+            counted.reset();
             for (size_t i = 0; i < vecPageNames.size(); ++i)
                 vecBarePageMs[i].push_back(
                     TimePage(pBare.get(), [&] { pBare->ShowPage(static_cast<int>(i)); }));
