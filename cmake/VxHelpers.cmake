@@ -106,6 +106,26 @@ function(vx_add_library name)
   endif()
 endfunction()
 
+# vx_form_pages(target FORM.ui STACK): the form's C++ with the pages of its stacked widget STACK built one
+# by one (scripts/form-pages.py): the target includes "<folder below its include root>/<FORM>Form.h" in
+# place of the form's ui_ header, and builds a page's widgets when it first needs them.
+function(vx_form_pages name form stack)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  get_filename_component(stem ${form} NAME_WE)
+  vx_layer_root(${CMAKE_CURRENT_SOURCE_DIR} root private_root)
+  file(RELATIVE_PATH folder ${root} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/forms/${folder}/${stem}Form.h)
+  add_custom_command(OUTPUT ${out}
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/form-pages.py $<TARGET_FILE:Qt6::uic>
+            ${CMAKE_CURRENT_SOURCE_DIR}/${form} ${stack} ${out}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${form} ${CMAKE_SOURCE_DIR}/scripts/form-pages.py Qt6::uic
+    COMMENT "Form pages of ${form}")
+  target_sources(${name} PRIVATE ${out})
+  set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${form} PROPERTIES SKIP_AUTOUIC ON)
+  set_source_files_properties(${out} PROPERTIES SKIP_AUTOGEN ON)
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/forms)
+endfunction()
+
 # vx_unity(target): compiles the target's sources in batches when VX_UNITY is on.
 function(vx_unity name)
   if(VX_UNITY)

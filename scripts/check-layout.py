@@ -123,6 +123,20 @@ def check_includes(root):
                 for r in include_roots(path)
             ):
                 continue
+            # A form built page by page (vx_form_pages in its folder's CMakeLists.txt) has its header
+            # <Form>Form.h generated from the .ui file there.
+            paged = re.fullmatch(r'(.+)/([^/]+)Form\.h', name)
+            if paged and any(
+                os.path.isfile(os.path.join(root, r, paged.group(1), paged.group(2) + '.ui'))
+                and re.search(
+                    r'vx_form_pages\(\S+ ' + re.escape(paged.group(2)) + r'\.ui ',
+                    open(os.path.join(root, r, paged.group(1), 'CMakeLists.txt'), encoding='utf-8').read()
+                    if os.path.isfile(os.path.join(root, r, paged.group(1), 'CMakeLists.txt'))
+                    else '',
+                )
+                for r in include_roots(path)
+            ):
+                continue
             roots = [r for r in include_roots(path) if os.path.isfile(os.path.join(root, r, name))]
             if not roots:
                 faults.append(f'{where}: names no file below the include roots {include_roots(path)}')

@@ -41,6 +41,7 @@
 #include <functional>
 #include <malloc.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -314,15 +315,18 @@ inline bool RunDialogBench(const DialogSteps& steps)
                 mark.Wait();
             }
             vecOpen.push_back(MillisecondsSince(start));
+            counted.reset();
             if (iCycle == 0)
             {
-                iWidgets = WidgetCount(*pDialog);
                 vecPageNames = steps.fnPages(pDialog);
                 vecPageMs.assign(vecPageNames.size(), {});
                 vecBarePageMs.assign(vecPageNames.size(), {});
             }
             for (size_t i = 0; i < vecPageNames.size(); ++i)
                 vecPageMs[i].push_back(TimePage(pDialog, [&] { steps.fnVisit(pDialog, i); }));
+            // Counted with every page visited: the widgets of pages built on their first visit count too.
+            if (iCycle == 0)
+                iWidgets = WidgetCount(*pDialog);
             steps.fnSave(pDialog);
             QCoreApplication::processEvents();
             steps.fnClose(pDialog);
@@ -344,6 +348,7 @@ inline bool RunDialogBench(const DialogSteps& steps)
                 mark.Wait();
             }
             vecBareOpen.push_back(MillisecondsSince(start));
+            counted.reset();
             for (size_t i = 0; i < vecPageNames.size(); ++i)
                 vecBarePageMs[i].push_back(
                     TimePage(pBare.get(), [&] { pBare->ShowPage(static_cast<int>(i)); }));

@@ -8,9 +8,10 @@
 #include "Pages/Config/DevicePages/CHDDPage.h"
 #include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
 #include "Pages/Config/Frame/CConfigFrame.h"
-#include "Pages/Config/NvrPages/ui_NVRWndConfig.h"
+#include "Pages/Config/NvrPages/NVRWndConfigForm.h"
 #include "Pages/Devices/CDeviceLoginJob.h"
 #include "Public/Table/CTableView.h"
+#include "support/WholeForm.h"
 
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
@@ -61,7 +62,7 @@ protected:
     void SetUp() override
     {
         CMaintFixture::SetUp();
-        m_ui.setupUi(&m_form);
+        SetUpWholeForm(m_ui, m_form);
         m_form.show();
     }
 

@@ -8,7 +8,7 @@
 #include "Pages/Config/DevicePages/CRemoteFilePage.h"
 #include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
 #include "Pages/Config/Frame/CConfigFrame.h"
-#include "Pages/Config/NvrPages/ui_NVRWndConfig.h"
+#include "Pages/Config/NvrPages/NVRWndConfigForm.h"
 #include "Pages/Devices/CDeviceLoginJob.h"
 #include "PlayWnd/CRemotePlayWnd.h"
 #include "Public/CDateTimeEdit.h"
@@ -16,6 +16,7 @@
 #include "support/DevcfgHarness.h"
 #include "support/LocalTimeTestSupport.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WholeForm.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -62,7 +63,7 @@ protected:
     void SetUp() override
     {
         CDevcfgFixture::SetUp();
-        m_ui.setupUi(&m_form);
+        SetUpWholeForm(m_ui, m_form);
         m_form.show();
     }
 

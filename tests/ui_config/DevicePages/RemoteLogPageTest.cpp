@@ -8,12 +8,13 @@
 #include "Pages/Config/DevicePages/CRemoteLogPage.h"
 #include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
 #include "Pages/Config/Frame/CConfigFrame.h"
-#include "Pages/Config/NvrPages/ui_NVRWndConfig.h"
+#include "Pages/Config/NvrPages/NVRWndConfigForm.h"
 #include "Pages/Devices/CDeviceLoginJob.h"
 #include "Public/CDateTimeEdit.h"
 #include "Public/Table/CTableView.h"
 #include "support/DevcfgHarness.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WholeForm.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -54,7 +55,7 @@ protected:
     void SetUp() override
     {
         CDevcfgFixture::SetUp();
-        m_ui.setupUi(&m_form);
+        SetUpWholeForm(m_ui, m_form);
         m_form.show();
     }
 

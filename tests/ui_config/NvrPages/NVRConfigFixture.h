@@ -4,7 +4,7 @@
 // page opens it, edits through QTest, the writes read back from the SDK journal and the NVR's blocks.
 
 #include "Pages/Config/NvrPages/CNVRConfig.h"
-#include "Pages/Config/NvrPages/ui_NVRWndConfig.h"
+#include "Pages/Config/NvrPages/NVRWndConfigForm.h"
 #include "Public/CWarningDlg.h"
 #include "ui_nvrsms/NvrSmsFixture.h"
 

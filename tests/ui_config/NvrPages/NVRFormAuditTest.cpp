@@ -3,10 +3,11 @@
 // oddly on purpose, and the page list whose row i is the stack's page i.
 
 #include "Pages/Config/NvrPages/CNVRConfig.h"
-#include "Pages/Config/NvrPages/ui_NVRWndConfig.h"
+#include "Pages/Config/NvrPages/NVRWndConfigForm.h"
 #include "Public/CBaseDialog.h"
 #include "Public/SharedFormIcons.h"
 #include "support/FormTable.h"
+#include "support/WholeForm.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
@@ -26,7 +27,7 @@ class FormAudit : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_ui.setupUi(&m_form);
+        SetUpWholeForm(m_ui, m_form);
         m_pAudit = std::make_unique<CFormTableAudit>(
             ReadFormTable(VX_SOURCE_DIR "/tests/fixtures/forms/NVRWndConfig.tsv"), &m_form,
             m_ui.m_pStackedWidget);

@@ -3,7 +3,7 @@
 // world registered and logged in, the dialog opened on its login, its pages shown by their list rows.
 
 #include "Pages/Config/NvrPages/CNVRConfig.h"
-#include "Pages/Config/NvrPages/ui_NVRWndConfig.h"
+#include "Pages/Config/NvrPages/NVRWndConfigForm.h"
 #include "support/TimeLimitTestSupport.h"
 #include "ui_devices/DevicesTestFixture.h"
 

@@ -11,6 +11,7 @@
 #include <quadrel/Quadrel.h>
 
 #include <cstring>
+#include <functional>
 
 namespace
 {
@@ -25,6 +26,69 @@ protected:
                    : QString();
     }
 };
+
+// The dialog opens with the widgets of the pages it needs at once; every other page's widgets are built
+// on its first visit, in its place in the stack and the tab chain. A save before any visit sends nothing,
+// and one after a visit sends what was edited there.
+TEST_F(NVRSaveClose, APageIsBuiltOnItsFirstVisit)
+{
+    AddMainNVR();
+    CNVRBoxes boxes(0); // no reboot
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            Ui::NVRWndConfig& ui = Form(dialog);
+            const struct
+            {
+                int iRow;
+                std::function<QWidget*()> field;
+            } pages[] = {
+                {Row::ROW_GENERAL, [&ui] { return ui.m_plineEdit_DeviceName; }},
+                {Row::ROW_CHANNEL, [&ui] { return ui.m_pDigitalView; }},
+                {Row::ROW_SCHEDULE, [&ui] { return ui.m_pComboBoxChannel; }},
+                {Row::ROW_NETWORK, [&ui] { return ui.m_plineEdit_DevicePort; }},
+                {Row::ROW_USER, [&ui] { return ui.m_pUserTreeView; }},
+                {Row::ROW_EXCEPTION, [&ui] { return ui.m_pcomboBox_ExceptionType; }},
+            };
+            for (const int iRow : CNVRConfig::UP_FRONT_PAGES)
+                EXPECT_TRUE(ui.isPageSetUp(iRow)) << iRow;
+            for (const auto& page : pages)
+            {
+                EXPECT_FALSE(ui.isPageSetUp(page.iRow)) << page.iRow;
+                EXPECT_EQ(page.field(), nullptr) << page.iRow;
+                EXPECT_TRUE(ui.pageWidget(page.iRow)->findChildren<QWidget*>().isEmpty()) << page.iRow;
+            }
+            Save(dialog);
+            EXPECT_EQ(JournalSets(), std::vector<std::string>{});
+            EXPECT_EQ(LastNotice(), "Save successful.");
+
+            ShowPage(dialog, Row::ROW_NETWORK);
+            for (const auto& page : pages)
+                EXPECT_EQ(ui.isPageSetUp(page.iRow), page.iRow == Row::ROW_NETWORK) << page.iRow;
+            EXPECT_EQ(ui.m_pStackedWidget->currentWidget(), ui.pageWidget(Row::ROW_NETWORK));
+            EXPECT_TRUE(ui.m_plineEdit_DevicePort->isVisible());
+            EXPECT_FALSE(ui.m_pcheckBox_ObtainAuto->isVisible());
+            // The page's fields run in the form's tab chain, on to the bottom row.
+            QWidget* pLast = ui.pAdvanceBtn;
+            while (pLast->nextInFocusChain() != ui.m_pRebootBtn &&
+                   pLast->nextInFocusChain() != ui.pAdvanceBtn)
+                pLast = pLast->nextInFocusChain();
+            EXPECT_EQ(pLast->nextInFocusChain(), ui.m_pRebootBtn);
+            Type(ui.m_plineEdit_DevicePort, "8100");
+
+            for (const auto& page : pages)
+            {
+                ShowPage(dialog, page.iRow);
+                ASSERT_NE(page.field(), nullptr) << page.iRow;
+                EXPECT_EQ(ui.m_pStackedWidget->currentWidget(), ui.pageWidget(page.iRow)) << page.iRow;
+                EXPECT_TRUE(page.field()->isVisible()) << page.iRow;
+                EXPECT_TRUE(dialog.IsPageLoaded(page.iRow)) << page.iRow;
+            }
+            QuadrelSim::ClearJournal();
+            Save(dialog);
+            EXPECT_EQ(JournalSets(), std::vector<std::string>{"1001/-1"});
+        }));
+}
 
 TEST_F(NVRSaveClose, FieldChecksStopAtTheirFieldOnTheirPage)
 {

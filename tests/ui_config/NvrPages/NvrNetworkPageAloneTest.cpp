@@ -6,6 +6,7 @@
 #include "Pages/Config/NvrPages/CNvrNetworkPage.h"
 #include "Pages/Config/NvrPages/CNvrUserPage.h"
 #include "Public/Table/CTableView.h"
+#include "support/WholeForm.h"
 
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         CNVRConfigFixture::SetUp();
-        m_ui.setupUi(&m_form);
+        SetUpWholeForm(m_ui, m_form);
     }
 
     void Login()

@@ -1,4 +1,5 @@
 #include "CConfigFrame.h"
+#include "CUnvisitedPages.h"
 
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 
@@ -48,6 +49,12 @@ void CConfigFrame::SetPageWidgets(QListWidget* pList, QStackedWidget* pStack)
 {
     m_pPageList = pList;
     m_pPageStack = pStack;
+}
+
+void CConfigFrame::HoldUnvisitedPages()
+{
+    if (m_pPageStack != nullptr && m_pUnvisited == nullptr)
+        m_pUnvisited = new CUnvisitedPages(*m_pPageStack);
 }
 
 CConfigPage& CConfigFrame::AddPage(std::unique_ptr<CConfigPage> pPage)
@@ -453,8 +460,28 @@ void CConfigFrame::ClickSaveBtn()
         CheckSaveState();
 }
 
+void CConfigFrame::EnsurePageForm(int iRow)
+{
+    if (iRow < 0 || IsPageFormBuilt(iRow))
+        return;
+    if (m_vecFormBuilt.size() <= static_cast<size_t>(iRow))
+        m_vecFormBuilt.resize(static_cast<size_t>(iRow) + 1, false);
+    m_vecFormBuilt[static_cast<size_t>(iRow)] = true;
+    // Built inside the dialog's tree: its tab chain joins the form's.
+    if (m_pUnvisited != nullptr)
+        m_pUnvisited->PutBack(iRow);
+    BuildPageForm(iRow);
+}
+
+bool CConfigFrame::IsPageFormBuilt(int iRow) const
+{
+    return iRow >= 0 && static_cast<size_t>(iRow) < m_vecFormBuilt.size() &&
+           m_vecFormBuilt[static_cast<size_t>(iRow)];
+}
+
 void CConfigFrame::BringPageToFront(int iRow)
 {
+    EnsurePageForm(iRow);
     if (m_pPageList != nullptr)
         m_pPageList->setCurrentRow(iRow);
     if (m_pPageStack == nullptr || m_pPageStack->currentIndex() != iRow)
@@ -463,6 +490,7 @@ void CConfigFrame::BringPageToFront(int iRow)
 
 void CConfigFrame::OpenPage(int iRow)
 {
+    EnsurePageForm(iRow);
     if (m_pPageStack != nullptr && m_pPageStack->currentIndex() != iRow)
         m_pPageStack->setCurrentIndex(iRow);
     VisitPage(iRow);

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class CUnvisitedPages;
 class QListWidget;
 class QStackedWidget;
 
@@ -93,6 +94,9 @@ protected:
 
     // The form's page list and stack; the list's rows are the stack's pages and the pages' rows.
     void SetPageWidgets(QListWidget* pList, QStackedWidget* pStack);
+    // Every page of the stack but the current one out of the dialog's widget tree until it is needed
+    // (CUnvisitedPages).
+    void HoldUnvisitedPages();
     // Adds the page at the next row, owned by the frame, and describes it.
     CConfigPage& AddPage(std::unique_ptr<CConfigPage> pPage);
     template <class P, class... Args> P& AddPage(Args&&... args)
@@ -138,6 +142,10 @@ protected:
     void ResetPages();
     // Shows the page of the row in the list and the stack and loads it on its first visit.
     void BringPageToFront(int iRow);
+    // Builds the widgets of the page of the row (BuildPageForm) unless they were built: before the stack
+    // first makes the page current, and for what needs them earlier.
+    void EnsurePageForm(int iRow);
+    bool IsPageFormBuilt(int iRow) const;
 
     // ---- the save report ----------------------------------------------------------------------------
     void AddReportLine(std::vector<int*> vecSlots, const char* pszContext, const char* pszLabel);
@@ -151,6 +159,9 @@ protected:
     virtual bool MaySave() { return true; }
     // The page of the row becomes current in the stack (the list's row changed): loads it by default.
     virtual void OpenPage(int iRow);
+    // Builds the widgets of the page of the row, once, before its first visit: nothing by default (a
+    // form built whole up front).
+    virtual void BuildPageForm(int /*iRow*/) {}
     // A page with a record it needs unread: nothing by default.
     virtual void OnUnreadPage(int /*iRow*/) {}
     // A visit read the page (after a cancelled read of it, say): nothing by default.
@@ -175,4 +186,6 @@ private:
 
     std::vector<std::unique_ptr<CConfigPage>> m_vecPages;
     std::vector<ReportLine> m_vecReport;
+    std::vector<bool> m_vecFormBuilt;        // by row
+    CUnvisitedPages* m_pUnvisited = nullptr; // owned by the stack
 };

@@ -1,12 +1,11 @@
 #include "CNVRConfig.h"
 
-#include "ui_NVRWndConfig.h"
+#include "Pages/Config/NvrPages/NVRWndConfigForm.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Pages/Config/DevicePages/CRemoteFilePage.h"
 #include "Pages/Config/DevicePages/CRemoteLogPage.h"
 #include "Pages/Config/Frame/CFunctionPage.h"
-#include "Pages/Config/Frame/CUnvisitedPages.h"
 #include "Public/UiUtilities.h"
 
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
@@ -33,6 +32,9 @@ CNVRConfig::CNVRConfig(QWidget* pParent)
       m_pUi(std::make_unique<Ui::NVRWndConfig>())
 {
     m_pUi->setupUi(GetContentFrame());
+    // The other pages' widgets are built on their first visit.
+    for (const int iRow : UP_FRONT_PAGES)
+        m_pUi->setupPage(iRow);
     ShareFormIcons(*GetContentFrame(), "NVRWndConfig");
     SetPageWidgets(m_pUi->m_pListWidget, m_pUi->m_pStackedWidget);
     DescribePages();
@@ -42,7 +44,7 @@ CNVRConfig::CNVRConfig(QWidget* pParent)
     InitialControls();
     InitialMembers();
     ConnectSignals();
-    new CUnvisitedPages(*m_pUi->m_pStackedWidget);
+    HoldUnvisitedPages();
 }
 
 CNVRConfig::~CNVRConfig()
@@ -61,26 +63,88 @@ void CNVRConfig::ConnectSignals()
     connect(ui.m_pRebootBtn, &QAbstractButton::clicked, this, &CNVRConfig::RebootDevice);
     connect(ui.m_pDefaultBtn, &QAbstractButton::clicked, this, &CNVRConfig::ResetDevice);
     connect(ui.m_pListWidget, &QListWidget::currentRowChanged, this, &CNVRConfig::ClickDeviceConfigSlot);
-    connect(ui.m_pDigitalAddBtn, &QAbstractButton::clicked, this, &CNVRConfig::AddIPC);
-    connect(ui.m_pDigitalRemBtn, &QAbstractButton::clicked, this, &CNVRConfig::DeleteIPC);
-    connect(ui.m_pDigitalView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CNVRConfig::SlotDigitalSelectionChanged);
-    connect(ui.m_pComboBoxSchedule, &CScheduleComBoBox::ShowDialog, this, &CNVRConfig::OnShowRecordTempNVR);
-    connect(ui.m_pbtnScheduleCopy, &QAbstractButton::clicked, this, &CNVRConfig::ClickedCopytoBtn);
-    connect(ui.pNTPBtn, &QAbstractButton::clicked, this, &CNVRConfig::ShowNTPSettingsDlg);
-    connect(ui.pDDNSBtn, &QAbstractButton::clicked, this, &CNVRConfig::ShowDDNSSettingsDlg);
-    connect(ui.pAdvanceBtn, &QAbstractButton::clicked, this, &CNVRConfig::ShowAdvanceSettingsDlg);
-    connect(ui.m_pUserAddBtn, &QAbstractButton::clicked, this, &CNVRConfig::AddRemoteUser);
-    connect(ui.m_pUserModifyBtn, &QAbstractButton::clicked, this, &CNVRConfig::ModifyRemoteUser);
-    connect(ui.m_pUserRemoveBtn, &QAbstractButton::clicked, this, &CNVRConfig::DeleteRemoteUser);
-    connect(ui.m_pUserTreeView, &QAbstractItemView::doubleClicked, this, &CNVRConfig::OnDoubleClicked);
-    connect(ui.m_pHDDFromatBtn, &QAbstractButton::clicked, this, &CNVRConfig::FormatHDD);
-    connect(ui.m_pcomboBox_ExceptionType, &QComboBox::currentIndexChanged, this,
-            &CNVRConfig::GetExceptionType);
-    connect(ui.m_pComboBoxChannel, &QComboBox::currentIndexChanged, this, &CNVRConfig::GetChannelSchedule);
-    if (ui.m_pUserTreeView->selectionModel() != nullptr)
-        connect(ui.m_pUserTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                &CNVRConfig::OnSelectionChanged);
+}
+
+void CNVRConfig::BuildPageForm(int iRow)
+{
+    Ui::NVRWndConfig& ui = *m_pUi;
+    // A page built with the dialog shares its icons with the form's.
+    if (ui.setupPage(iRow))
+        ShareFormIcons(*ui.pageWidget(iRow), QByteArray("NVRWndConfig/").append(QByteArray::number(iRow)));
+    switch (iRow)
+    {
+    case ROW_STATUS:
+        InitialControls_Status();
+        SetHelpText(ui.m_pStatusInfoLabel, tr("Display device information, "),
+                    tr("including device type, channel number, etc."));
+        break;
+    case ROW_GENERAL:
+        InitialControls_General();
+        SetHelpText(ui.m_pGeneralInfoLabel, tr("Configure general parameters of device "),
+                    tr("(e.g., device name, device number, etc.)."));
+        break;
+    case ROW_CHANNEL:
+        InitialControls_Channel();
+        SetHelpText(ui.m_pChannelInfoLabel, tr("Configure channel parameters of a device "),
+                    tr("(e.g., add/delete IP camera, etc.)."));
+        connect(ui.m_pDigitalAddBtn, &QAbstractButton::clicked, this, &CNVRConfig::AddIPC);
+        connect(ui.m_pDigitalRemBtn, &QAbstractButton::clicked, this, &CNVRConfig::DeleteIPC);
+        connect(ui.m_pDigitalView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &CNVRConfig::SlotDigitalSelectionChanged);
+        break;
+    case ROW_SCHEDULE:
+        InitialControls_Schedule();
+        SetHelpText(ui.m_pScheduleInfoLabel, tr("Configure record schedule."), {});
+        connect(ui.m_pComboBoxSchedule, &CScheduleComBoBox::ShowDialog, this,
+                &CNVRConfig::OnShowRecordTempNVR);
+        connect(ui.m_pbtnScheduleCopy, &QAbstractButton::clicked, this, &CNVRConfig::ClickedCopytoBtn);
+        connect(ui.m_pComboBoxChannel, &QComboBox::currentIndexChanged, this,
+                &CNVRConfig::GetChannelSchedule);
+        break;
+    case ROW_NETWORK:
+        m_pNetworkPage->InitialControls();
+        SetHelpText(ui.m_pNetworkInfoLabel, tr("Configure network parameters "),
+                    tr("(e.g., IP address, port, etc.)."));
+        ui.m_pcheckBox_ObtainAuto->hide();
+        connect(ui.pNTPBtn, &QAbstractButton::clicked, this, &CNVRConfig::ShowNTPSettingsDlg);
+        connect(ui.pDDNSBtn, &QAbstractButton::clicked, this, &CNVRConfig::ShowDDNSSettingsDlg);
+        connect(ui.pAdvanceBtn, &QAbstractButton::clicked, this, &CNVRConfig::ShowAdvanceSettingsDlg);
+        break;
+    case ROW_USER:
+        m_pUserPage->InitialControls();
+        SetHelpText(ui.m_pUserInfoLabel, tr("Add, modify and delete the user."),
+                    tr("Assign operating permission to each user."));
+        connect(ui.m_pUserAddBtn, &QAbstractButton::clicked, this, &CNVRConfig::AddRemoteUser);
+        connect(ui.m_pUserModifyBtn, &QAbstractButton::clicked, this, &CNVRConfig::ModifyRemoteUser);
+        connect(ui.m_pUserRemoveBtn, &QAbstractButton::clicked, this, &CNVRConfig::DeleteRemoteUser);
+        connect(ui.m_pUserTreeView, &QAbstractItemView::doubleClicked, this, &CNVRConfig::OnDoubleClicked);
+        if (ui.m_pUserTreeView->selectionModel() != nullptr)
+            connect(ui.m_pUserTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                    &CNVRConfig::OnSelectionChanged);
+        break;
+    case ROW_HDD:
+        InitialControls_HDD();
+        SetHelpText(ui.m_pHddInfoLabel, tr("Configure HDD parameters."), {});
+        connect(ui.m_pHDDFromatBtn, &QAbstractButton::clicked, this, &CNVRConfig::FormatHDD);
+        break;
+    case ROW_EXCEPTION:
+        InitialControls_Exception();
+        SetHelpText(ui.m_pExceptionInfoLabel,
+                    tr("Configure the device exception triggered actions for each exception type."), {});
+        connect(ui.m_pcomboBox_ExceptionType, &QComboBox::currentIndexChanged, this,
+                &CNVRConfig::GetExceptionType);
+        break;
+    case ROW_FILES:
+        InitialControls_Files();
+        SetHelpText(ui.m_pFileInfoLabel, tr("Search the record files of a device."), {});
+        break;
+    case ROW_LOG:
+        InitialControls_Log();
+        SetHelpText(ui.m_pLogInfoLabel, tr("Search and view logs."), {});
+        break;
+    default:
+        break;
+    }
 }
 
 void CNVRConfig::DescribePages()
@@ -133,33 +197,8 @@ void CNVRConfig::AddNetworkPage(int iRow)
 
 void CNVRConfig::InitialControls()
 {
-    InitialControls_Status();
-    InitialControls_General();
-    InitialControls_Channel();
-    InitialControls_Schedule();
-    m_pNetworkPage->InitialControls();
-    m_pUserPage->InitialControls();
-    InitialControls_HDD();
-    InitialControls_Exception();
-    InitialControls_Files();
-    InitialControls_Log();
-    Ui::NVRWndConfig& ui = *m_pUi;
-    SetHelpText(ui.m_pStatusInfoLabel, tr("Display device information, "),
-                tr("including device type, channel number, etc."));
-    SetHelpText(ui.m_pGeneralInfoLabel, tr("Configure general parameters of device "),
-                tr("(e.g., device name, device number, etc.)."));
-    SetHelpText(ui.m_pChannelInfoLabel, tr("Configure channel parameters of a device "),
-                tr("(e.g., add/delete IP camera, etc.)."));
-    SetHelpText(ui.m_pScheduleInfoLabel, tr("Configure record schedule."), {});
-    SetHelpText(ui.m_pNetworkInfoLabel, tr("Configure network parameters "),
-                tr("(e.g., IP address, port, etc.)."));
-    SetHelpText(ui.m_pUserInfoLabel, tr("Add, modify and delete the user."),
-                tr("Assign operating permission to each user."));
-    SetHelpText(ui.m_pHddInfoLabel, tr("Configure HDD parameters."), {});
-    SetHelpText(ui.m_pExceptionInfoLabel,
-                tr("Configure the device exception triggered actions for each exception type."), {});
-    SetHelpText(ui.m_pFileInfoLabel, tr("Search the record files of a device."), {});
-    SetHelpText(ui.m_pLogInfoLabel, tr("Search and view logs."), {});
+    for (const int iRow : UP_FRONT_PAGES)
+        EnsurePageForm(iRow);
 }
 
 // The page's description as the pages' rich text: one line, or two with a gap between them.
@@ -264,7 +303,6 @@ bool CNVRConfig::ShowDeviceInfo()
     if (!GetFirstDeviceConfig())
         return false;
     ShowDeviceInfo_Status();
-    m_pUi->m_pcheckBox_ObtainAuto->hide();
     InitialMainType();
     return true;
 }
@@ -331,6 +369,7 @@ void CNVRConfig::OpenPage(int iRow)
 {
     if (iRow < 0 || iRow >= ROW_COUNT)
         return;
+    EnsurePageForm(iRow);
     if (m_pUi->m_pStackedWidget->currentIndex() != iRow)
         m_pUi->m_pStackedWidget->setCurrentIndex(iRow);
     using Step = bool (CNVRConfig::*)();
@@ -352,6 +391,7 @@ void CNVRConfig::OpenPage(int iRow)
 
 void CNVRConfig::BringPageToFront(int iRow)
 {
+    EnsurePageForm(iRow);
     m_pUi->m_pListWidget->setCurrentRow(iRow);
     m_pUi->m_pStackedWidget->setCurrentIndex(iRow);
     ClickDeviceConfigSlot(iRow);

@@ -95,6 +95,9 @@ public:
         ROW_LOG,
         ROW_COUNT
     };
+    // The pages built with the dialog: the one current at opening, and those whose page classes take
+    // their widgets when they are made. The others are built on their first visit.
+    static constexpr std::array<int, 4> UP_FRONT_PAGES = {ROW_STATUS, ROW_HDD, ROW_FILES, ROW_LOG};
 
     explicit CNVRConfig(QWidget* pParent = nullptr);
     // Stops and waits for the searches: their workers post to this dialog.
@@ -228,6 +231,8 @@ protected:
     // The NVR is still there and its login account may set parameters.
     bool MaySave() override;
     void OpenPage(int iRow) override;
+    // The page's widgets, what the dialog prepares in them and their connections.
+    void BuildPageForm(int iRow) override;
 
     // ---- hooks the frame calls into the pages' files ---------------------------------------------------
     // Each page's part of InitialControls.

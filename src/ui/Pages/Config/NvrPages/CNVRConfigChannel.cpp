@@ -5,7 +5,7 @@
 #include "CNVRChannel.h"
 #include "CNVRChannelInfoWidget.h"
 #include "NVRChannelMatch.h"
-#include "ui_NVRWndConfig.h"
+#include "Pages/Config/NvrPages/NVRWndConfigForm.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Public/CWarningDlg.h"

@@ -1,7 +1,7 @@
 // The Exception page of the NVR configuration dialog: the audio warning and the upload to the centre
 // of two exception types.
 #include "CNVRConfig.h"
-#include "ui_NVRWndConfig.h"
+#include "Pages/Config/NvrPages/NVRWndConfigForm.h"
 
 #include <type_traits>
 

@@ -2,7 +2,7 @@
 // (CRemoteFilePage), in this dialog's texts, over this dialog's channels; its slots forward to it.
 #include "CNVRConfig.h"
 #include "NVRRecordSchedule.h"
-#include "ui_NVRWndConfig.h"
+#include "Pages/Config/NvrPages/NVRWndConfigForm.h"
 
 #include "Pages/Config/DevicePages/CRemoteFilePage.h"
 

@@ -2,7 +2,7 @@
 // its name.
 #include "CNVRConfig.h"
 
-#include "ui_NVRWndConfig.h"
+#include "Pages/Config/NvrPages/NVRWndConfigForm.h"
 
 #include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"

@@ -1,7 +1,7 @@
 // The HDD page of the NVR configuration dialog: the NVR's disks; formatting the ticked ones is the page
 // the device dialog shows too (CHDDPage), in this dialog's texts; its slots here forward to it.
 #include "CNVRConfig.h"
-#include "ui_NVRWndConfig.h"
+#include "Pages/Config/NvrPages/NVRWndConfigForm.h"
 
 #include "Pages/Config/DevicePages/CHDDPage.h"
 #include "Public/Table/CTableView.h"

@@ -1,7 +1,7 @@
 // The Log page of the NVR configuration dialog: the page the device dialog shows too (CRemoteLogPage),
 // in this dialog's texts; its slots here forward to it.
 #include "CNVRConfig.h"
-#include "ui_NVRWndConfig.h"
+#include "Pages/Config/NvrPages/NVRWndConfigForm.h"
 
 #include "Pages/Config/DevicePages/CRemoteLogPage.h"
 

@@ -1,7 +1,7 @@
 // The NVR configuration dialog's save flow, close question, reboot and factory reset.
 #include "CNVRConfig.h"
 
-#include "ui_NVRWndConfig.h"
+#include "Pages/Config/NvrPages/NVRWndConfigForm.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Pages/Config/DevicePages/FactoryReset.h"

@@ -3,7 +3,7 @@
 #include "CNVRConfig.h"
 #include "NVRRecordSchedule.h"
 #include "NVRScheCopy.h"
-#include "ui_NVRWndConfig.h"
+#include "Pages/Config/NvrPages/NVRWndConfigForm.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"

@@ -1,6 +1,6 @@
 #include "CNvrNetworkPage.h"
 
-#include "ui_NVRWndConfig.h"
+#include "Pages/Config/NvrPages/NVRWndConfigForm.h"
 
 #include "Pages/Config/Services/CDDNSSettings.h"
 #include "Pages/Config/Services/CNTPSettings.h"

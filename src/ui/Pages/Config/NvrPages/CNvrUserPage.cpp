@@ -1,6 +1,6 @@
 #include "CNvrUserPage.h"
 
-#include "ui_NVRWndConfig.h"
+#include "Pages/Config/NvrPages/NVRWndConfigForm.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Pages/Config/DevicePages/UserAccounts.h"
