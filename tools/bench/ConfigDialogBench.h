@@ -315,7 +315,6 @@ inline bool RunDialogBench(const DialogSteps& steps)
                 mark.Wait();
             }
             vecOpen.push_back(MillisecondsSince(start));
-            counted.reset();
             if (iCycle == 0)
             {
                 vecPageNames = steps.fnPages(pDialog);
@@ -348,7 +347,6 @@ inline bool RunDialogBench(const DialogSteps& steps)
                 mark.Wait();
             }
             vecBareOpen.push_back(MillisecondsSince(start));
-            counted.reset();
             for (size_t i = 0; i < vecPageNames.size(); ++i)
                 vecBarePageMs[i].push_back(
                     TimePage(pBare.get(), [&] { pBare->ShowPage(static_cast<int>(i)); }));
