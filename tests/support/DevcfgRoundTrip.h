@@ -35,6 +35,8 @@ struct RoundTripRow
     int iCameras = 1;
     // Checks of the world after the page is gone; empty: none.
     std::function<void(int id)> after;
+    // Writes compared as sets in runs of this length (a save whose jobs run side by side); 0: in order.
+    size_t uAnyOrderRun = 0;
 
     bool IsCameraRow() const { return !strCameraPage.empty(); }
 };

@@ -2,6 +2,8 @@
 // The ConfigPageRoundTrip test over the camera rows a test program registered (CameraRoundTrip.h).
 #include "CameraRoundTrip.h"
 
+#include <algorithm>
+
 namespace CameraRoundTrip
 {
 
@@ -51,7 +53,15 @@ TEST_P(ConfigPageRoundTrip, SavesExactlyTheEditsAndThenNothing)
         EXPECT_TRUE(page.CanClose());
         EXPECT_TRUE(answerer.Asked().isEmpty()) << answerer.Asked().join("; ").toStdString();
     }
-    EXPECT_EQ(vecSets, row.vecSets);
+    std::vector<std::string> vecExpected = row.vecSets;
+    for (std::vector<std::string>* pSets : {&vecSets, &vecExpected})
+    {
+        for (size_t i = 0; row.uAnyOrderRun > 0 && i < pSets->size(); i += row.uAnyOrderRun)
+            std::sort(pSets->begin() + static_cast<std::ptrdiff_t>(i),
+                      pSets->begin() +
+                          static_cast<std::ptrdiff_t>(std::min(pSets->size(), i + row.uAnyOrderRun)));
+    }
+    EXPECT_EQ(vecSets, vecExpected);
     EXPECT_EQ(RoundTripChanges(before, RoundTripSnapshot(id, {1, 2, 3})), row.mapChanged);
     if (row.after)
         row.after(id);

@@ -153,7 +153,9 @@ std::vector<RoundTripRow> QualityRows()
                       1);
         }
     };
-    // The main stream's code is not in type 205's list: its first item goes out with the save.
+    // The main stream's code is not in type 205's list: its first item goes out with the save. The
+    // access-camera write is a job of its own beside the save's.
+    access.uAnyOrderRun = 4;
     access.vecSets = {"QDR_SetAccessCameraInfo", "1041/1", "3202/1", "1059/1",
                       "QDR_SetAccessCameraInfo", "1041/1", "3202/1", "1059/1"};
     access.mapChanged = {{{COMPRESS_GET, 1}, {MAIN_RESOLUTION, EVENT_RESOLUTION, SUB_QUALITY}},
