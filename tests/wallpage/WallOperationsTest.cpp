@@ -485,49 +485,79 @@ INSTANTIATE_TEST_SUITE_P(WallOperations, HangingOperation, ::testing::ValuesIn(k
 // Windows that decoded before the page showed its wall say what they decode once it shows: the camera
 // and its state read from the decoder, with the decoder's still of it, and a window with nothing to decode
 // says so.
-TEST_F(WallOperations, WindowsDecodingBeforeThePageOpenedShowTheirCameras)
+class DecodingBeforeOpen : public WallPageFixture
 {
-    QDR_MATRIX_DYNAMIC_SOURCE source{};
-    source.size = sizeof(source);
-    std::snprintf(source.device.deviceAddress, sizeof(source.device.deviceAddress), "10.1.1.31");
-    source.device.devicePort = 8000;
-    source.device.channel = 1;
-    std::snprintf(source.device.userName, sizeof(source.device.userName), "admin");
-    std::snprintf(source.device.password, sizeof(source.device.password), "%s", kCameraPassword);
-    ASSERT_TRUE(QDR_MatrixStartDynamic_V30(m_hDecoder->GetUserID(), 1, &source));
-    for (const int iOutputNo : {1, 2})
+protected:
+    // A camera decoding on the first output of a stored two-output wall before the page shows it.
+    void SetUp() override
     {
-        Wallux::CHandle<Wallux::CDecOutput> hOutput;
-        ASSERT_TRUE(m_hDecoder->GetOutputByNo(iOutputNo, hOutput));
-        hOutput->SetBackGroundPos(7, 0, iOutputNo - 1);
-    }
-    Wallux::tagScreenBackGroundData rec;
-    rec.LSH = 7;
-    std::snprintf(rec.BackgroundName, sizeof(rec.BackgroundName), "Control room");
-    rec.RowNum = 1;
-    rec.ColumnNum = 2;
-    ASSERT_NE(Vexmira::CSingleton<Wallux::CScreenBuilder>::GetInstance()->BuildStoredBackGround(rec),
-              nullptr);
-    emit m_pFrame->RefreshFrameSiganl();
-
-    std::map<int, QString> mapCaptions;
-    std::map<int, bool> mapPictures;
-    std::vector<MONITORINFO_ID> vecIds;
-    Vexmira::CSingleton<Wallux::CScreenBackGroundMgr>::GetInstance()->GetMonitors(7, vecIds);
-    for (const MONITORINFO_ID& id : vecIds)
-    {
-        Monitor* pCell = nullptr;
-        int iOutputNo = -1;
-        if (id.type == 1 && Widgets().FindMonitorWidget(id, pCell) &&
-            Monitors().GetMonitorInfo(id)->GetOutputNo(&iOutputNo))
+        WallPageFixture::SetUp();
+        QDR_MATRIX_DYNAMIC_SOURCE source{};
+        source.size = sizeof(source);
+        std::snprintf(source.device.deviceAddress, sizeof(source.device.deviceAddress), "10.1.1.31");
+        source.device.devicePort = 8000;
+        source.device.channel = 1;
+        std::snprintf(source.device.userName, sizeof(source.device.userName), "admin");
+        std::snprintf(source.device.password, sizeof(source.device.password), "%s", kCameraPassword);
+        ASSERT_TRUE(QDR_MatrixStartDynamic_V30(m_hDecoder->GetUserID(), 1, &source));
+        for (const int iOutputNo : {1, 2})
         {
-            mapCaptions[iOutputNo] = pCell->GetSubAreas()[0]->GetAreaLabel()->StateText();
-            mapPictures[iOutputNo] = pCell->GetSubAreas()[0]->GetAreaLabel()->HasPicture();
+            Wallux::CHandle<Wallux::CDecOutput> hOutput;
+            ASSERT_TRUE(m_hDecoder->GetOutputByNo(iOutputNo, hOutput));
+            hOutput->SetBackGroundPos(7, 0, iOutputNo - 1);
         }
+        Wallux::tagScreenBackGroundData rec;
+        rec.LSH = 7;
+        std::snprintf(rec.BackgroundName, sizeof(rec.BackgroundName), "Control room");
+        rec.RowNum = 1;
+        rec.ColumnNum = 2;
+        ASSERT_NE(Vexmira::CSingleton<Wallux::CScreenBuilder>::GetInstance()->BuildStoredBackGround(rec),
+                  nullptr);
     }
-    EXPECT_EQ(mapCaptions[1], "Lobby\nDecoding");
-    EXPECT_EQ(mapCaptions[2], "No camera");
+
+    // The first window's label of each output, by output number.
+    std::map<int, const Wallux::AreaLabel*> Labels()
+    {
+        std::map<int, const Wallux::AreaLabel*> mapLabels;
+        std::vector<MONITORINFO_ID> vecIds;
+        Vexmira::CSingleton<Wallux::CScreenBackGroundMgr>::GetInstance()->GetMonitors(7, vecIds);
+        for (const MONITORINFO_ID& id : vecIds)
+        {
+            Monitor* pCell = nullptr;
+            int iOutputNo = -1;
+            if (id.type == 1 && Widgets().FindMonitorWidget(id, pCell) &&
+                Monitors().GetMonitorInfo(id)->GetOutputNo(&iOutputNo))
+                mapLabels[iOutputNo] = pCell->GetSubAreas()[0]->GetAreaLabel();
+        }
+        return mapLabels;
+    }
+};
+
+TEST_F(DecodingBeforeOpen, WindowsDecodingBeforeThePageOpenedShowTheirCameras)
+{
+    emit m_pFrame->RefreshFrameSiganl();
+    std::map<int, const Wallux::AreaLabel*> mapLabels = Labels();
+    ASSERT_EQ(mapLabels.size(), 2u);
+    EXPECT_EQ(mapLabels[1]->StateText(), "Lobby\nDecoding");
+    EXPECT_EQ(mapLabels[2]->StateText(), "No camera");
     // The decoder gives a still of the camera it decodes; the window without a camera stays a plain tile.
-    EXPECT_TRUE(mapPictures[1]);
-    EXPECT_FALSE(mapPictures[2]);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mapLabels[1]->HasPicture(); }, TimeLimit(5000)));
+    EXPECT_FALSE(mapLabels[2]->HasPicture());
+}
+
+// The still is a device call: a decoder slow to give it leaves the page free with the captions shown, and
+// the picture follows when it comes.
+TEST_F(DecodingBeforeOpen, AStillTheDecoderHoldsLeavesThePageFreeAndShowsWhenItComes)
+{
+    const auto guard = HoldCalls({"QDR_CaptureJPEGPicture"});
+    CGuiGapProbe probe;
+    emit m_pFrame->RefreshFrameSiganl();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(5000)));
+    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+    std::map<int, const Wallux::AreaLabel*> mapLabels = Labels();
+    ASSERT_EQ(mapLabels.size(), 2u);
+    EXPECT_EQ(mapLabels[1]->StateText(), "Lobby\nDecoding");
+    EXPECT_FALSE(mapLabels[1]->HasPicture());
+    QuadrelSim::ReleaseHangs();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mapLabels[1]->HasPicture(); }, TimeLimit(5000)));
 }

@@ -32,11 +32,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPixmap>
 #include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -53,6 +57,23 @@ QString ObjectText(const char* pszText)
 
 namespace Wallux
 {
+
+namespace
+{
+
+// The stills asked for and not yet shown, one per window.
+std::map<std::tuple<int, int, int>, CBackgroundJob>& PendingStills()
+{
+    static std::map<std::tuple<int, int, int>, CBackgroundJob> s_mapPending;
+    return s_mapPending;
+}
+
+std::tuple<int, int, int> StillKey(const MONITORINFO_ID& id, int iWnd)
+{
+    return {id.id, id.type, iWnd};
+}
+
+} // namespace
 
 bool DisplayMainFrame::UpdateOperateState(bool bQueryDevice)
 {
@@ -161,23 +182,45 @@ void CWallCaptions::ShowWindowCaption(const MONITORINFO_ID& id, int iWnd, int iS
         strState = QCoreApplication::translate("Wallux::DisplayMainFrame", "Stopped");
     const QString strCamera = bLoop || lstCameras.isEmpty() ? QString() : lstCameras.front();
     pMonitor->SetWindowCaption(iWnd, strCamera.isEmpty() ? strState : strCamera + '\n' + strState);
-    if (iState != 1)
+    if (iState == 1 && pChan != nullptr && pChan->state == 1)
+        ShowDecodedPicture(id, iWnd);
+    else if (iState != 1 || pChan != nullptr)
+    {
+        PendingStills().erase(StillKey(id, iWnd));
         pMonitor->SetWindowPicture(iWnd, {});
-    else if (pChan != nullptr)
-        pMonitor->SetWindowPicture(iWnd, pChan->state == 1 ? DecodedPicture(id, iWnd) : QPixmap());
+    }
 }
 
-QPixmap CWallCaptions::DecodedPicture(const MONITORINFO_ID& id, int iWnd)
+void CWallCaptions::ShowDecodedPicture(const MONITORINFO_ID& id, int iWnd)
 {
-    // The decoder writes the still to a file of our own, gone with the object.
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/vx-wall-XXXXXX.jpg"));
-    if (!file.open())
-        return {};
-    file.close();
-    QPixmap picture;
-    if (Get<CTvwallCtrl>().CaptureMonitorPicture(id, iWnd, QFile::encodeName(file.fileName()).toStdString()))
-        picture.load(file.fileName(), "JPG");
-    return picture;
+    const auto show = [id, iWnd](const QImage& picture)
+    {
+        PendingStills().erase(StillKey(id, iWnd));
+        Monitor* pMonitor = nullptr;
+        if (Get<CMonitorWidgetMgr>().FindMonitorWidget(id, pMonitor) && pMonitor != nullptr)
+            pMonitor->SetWindowPicture(iWnd, QPixmap::fromImage(picture));
+    };
+    const std::optional<CTvwallCtrl::tagStillSource> source = Get<CTvwallCtrl>().PrepareCapture(id, iWnd);
+    if (!source)
+    {
+        show({});
+        return;
+    }
+    PendingStills()[StillKey(id, iWnd)] = RunInBackground(
+        [source = *source]
+        {
+            // The decoder writes the still to a file of our own, gone with the object.
+            QTemporaryFile file(QDir::tempPath() + QStringLiteral("/vx-wall-XXXXXX.jpg"));
+            QImage picture;
+            if (file.open())
+            {
+                file.close();
+                if (CTvwallCtrl::RunCapture(source, QFile::encodeName(file.fileName()).toStdString()))
+                    picture.load(file.fileName(), "JPG");
+            }
+            return picture;
+        },
+        show);
 }
 
 QStringList CWallCaptions::DecodedCameraNames(const MonitorInfo_Base& info, int iWnd,

@@ -28,8 +28,10 @@ public:
     static void ShowWindowCaption(const MONITORINFO_ID& id, int iWnd, int iState, bool bLoop,
                                   const QStringList& lstCameras,
                                   const QDR_MATRIX_DEC_CHAN_INFO* pChan = nullptr);
-    // A still of what the window decodes, where its decoder gives one; null otherwise.
-    static QPixmap DecodedPicture(const MONITORINFO_ID& id, int iWnd);
+    // Asks the decoder for a still of what the window decodes on a worker, a device call that may take
+    // long; the window shows it once it comes (a plain tile where the decoder gives none). A newer ask,
+    // or a window that stops decoding meanwhile, drops the picture still to come.
+    static void ShowDecodedPicture(const MONITORINFO_ID& id, int iWnd);
     // Every window of the shown wall is told what its decoder shows, also what was set before the page
     // opened.
     static void ShowWallCaptions(const std::vector<MONITORINFO_ID>& vecIds);

@@ -961,16 +961,24 @@ bool CTvwallCtrl::GetMonitorDecChanInfo(const MONITORINFO_ID& monitorId, QDR_MAT
     return true;
 }
 
-bool CTvwallCtrl::CaptureMonitorPicture(const MONITORINFO_ID& monitorId, int iWnd, const std::string& strPath)
+std::optional<CTvwallCtrl::tagStillSource> CTvwallCtrl::PrepareCapture(const MONITORINFO_ID& monitorId,
+                                                                       int iWnd)
 {
     tagWndTarget target;
-    if (strPath.empty() || iWnd < 0 || !CheckWallRight() ||
+    if (iWnd < 0 || !CheckWallRight() ||
         !ResolveWindow(monitorId, LoginMode::Require, nullptr, target, false, iWnd))
+        return std::nullopt;
+    return tagStillSource{target.LoginId, target.Channel};
+}
+
+bool CTvwallCtrl::RunCapture(const tagStillSource& source, const std::string& strPath)
+{
+    if (strPath.empty())
         return false;
     QDR_JPEGPARA param{};
     param.pictureSize = 0; // 352 x 288, plenty for a wall window
     param.pictureQuality = 2;
-    return QDR_CaptureJPEGPicture(target.LoginId, target.Channel, &param, strPath.c_str()) != QDR_FALSE;
+    return QDR_CaptureJPEGPicture(source.LoginId, source.Channel, &param, strPath.c_str()) != QDR_FALSE;
 }
 
 bool CTvwallCtrl::GetDecoderStatus(const CHandle<CDecoder>& hDecoder, QDR_DECODER_STATUS_V41* pStatus)

@@ -179,9 +179,17 @@ public:
     bool MonitorRegionEnableLoopSwitch(const MONITORINFO_ID& monitorId, bool bOn);
     bool GetMonitorRegionEnableLoopSwitch(const MONITORINFO_ID& monitorId);
     bool GetMonitorDecChanInfo(const MONITORINFO_ID& monitorId, QDR_MATRIX_DEC_CHAN_INFO* pInfo);
-    // A still of what window iWnd's decoding channel shows (a rove window's own), written to the file; false
-    // when the decoder has none to give (most decoders cannot capture what they decode).
-    bool CaptureMonitorPicture(const MONITORINFO_ID& monitorId, int iWnd, const std::string& strPath);
+    // A still of what window iWnd's decoding channel shows (a rove window's own), in two steps: the
+    // decoder's login and channel on the GUI thread (nothing without the right or a login), the picture
+    // asked on a worker and written to the file (false when the decoder has none to give: most decoders
+    // cannot capture what they decode).
+    struct tagStillSource
+    {
+        int32_t LoginId = -1;
+        int Channel = 0;
+    };
+    std::optional<tagStillSource> PrepareCapture(const MONITORINFO_ID& monitorId, int iWnd);
+    static bool RunCapture(const tagStillSource& source, const std::string& strPath);
 
     // Display operations.
     bool GetDecoderStatus(const CHandle<CDecoder>& hDecoder, QDR_DECODER_STATUS_V41* pStatus);
