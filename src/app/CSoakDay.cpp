@@ -133,11 +133,10 @@ void CSoakDay::Start()
     m_pAlarms = std::make_unique<CAlarmCounter>();
     Vexmira::CAlarmMgr* pAlarmMgr = Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance();
     pAlarmMgr->AddAlarmListener(m_pAlarms.get());
-    std::vector<Vexmira::CHandle<Vexmira::CDevice>> devices;
-    Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetAllDevices(devices);
-    for (const Vexmira::CHandle<Vexmira::CDevice>& hDevice : devices)
+    auto pDevices = std::make_shared<std::vector<Vexmira::CHandle<Vexmira::CDevice>>>();
+    Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetAllDevices(*pDevices);
+    for (const Vexmira::CHandle<Vexmira::CDevice>& hDevice : *pDevices)
     {
-        pAlarmMgr->ArmDevice(hDevice);
         const int iWorld = QuadrelSim::FindDevice(hDevice->GetLoginAddress(), hDevice->GetInfo()->Port);
         if (iWorld > 0)
             m_vecWorldDevices.push_back(iWorld);
@@ -166,16 +165,7 @@ void CSoakDay::Start()
     connect(&m_cycleTimer, &QTimer::timeout, this, &CSoakDay::NextGroup);
     m_cycleTimer.start(m_options.iCycleSeconds * 1000);
 
-    if (m_options.iAlarmsPerSecond > 0 && !m_vecWorldDevices.empty())
-    {
-        connect(&m_alarmTimer, &QTimer::timeout, this, &CSoakDay::RaiseSteadyAlarms);
-        m_alarmTimer.start(1000);
-    }
-    if (m_options.iBurstEverySeconds > 0 && m_options.iBurstAlarms > 0 && !m_vecWorldDevices.empty())
-    {
-        connect(&m_burstTimer, &QTimer::timeout, this, &CSoakDay::StartBurst);
-        m_burstTimer.start(m_options.iBurstEverySeconds * 1000);
-    }
+    ArmDevices(pDevices, 0);
     if (m_options.iFaultEverySeconds > 0 && !m_vecWorldDevices.empty())
     {
         connect(&m_faultTimer, &QTimer::timeout, this, &CSoakDay::StartFault);
@@ -219,6 +209,33 @@ void CSoakDay::Start()
     }
     connect(&m_sampleTimer, &QTimer::timeout, this, &CSoakDay::Sample);
     m_sampleTimer.start(kSampleMs);
+}
+
+// A batch of devices armed per turn: each arming writes its row, and a thousand armed in one turn held
+// the GUI thread most of a second. The alarms start once every device is armed, so that all are heard.
+void CSoakDay::ArmDevices(const std::shared_ptr<std::vector<Vexmira::CHandle<Vexmira::CDevice>>>& pDevices,
+                          size_t uFrom)
+{
+    constexpr size_t kArmBatch = 50;
+    Vexmira::CAlarmMgr* pAlarmMgr = Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance();
+    const size_t uTo = std::min(pDevices->size(), uFrom + kArmBatch);
+    for (size_t i = uFrom; i < uTo; ++i)
+        pAlarmMgr->ArmDevice((*pDevices)[i]);
+    if (uTo < pDevices->size())
+    {
+        QTimer::singleShot(0, this, [this, pDevices, uTo] { ArmDevices(pDevices, uTo); });
+        return;
+    }
+    if (m_options.iAlarmsPerSecond > 0 && !m_vecWorldDevices.empty())
+    {
+        connect(&m_alarmTimer, &QTimer::timeout, this, &CSoakDay::RaiseSteadyAlarms);
+        m_alarmTimer.start(1000);
+    }
+    if (m_options.iBurstEverySeconds > 0 && m_options.iBurstAlarms > 0 && !m_vecWorldDevices.empty())
+    {
+        connect(&m_burstTimer, &QTimer::timeout, this, &CSoakDay::StartBurst);
+        m_burstTimer.start(m_options.iBurstEverySeconds * 1000);
+    }
 }
 
 qint64 CSoakDay::WorldMinutes() const

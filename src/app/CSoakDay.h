@@ -15,6 +15,12 @@ class CGuiStallMeter;
 class CMainWindow;
 class QDialog;
 
+namespace Vexmira
+{
+class CDevice;
+template <class T> class CHandle;
+} // namespace Vexmira
+
 // An operator's day played on the running program for the soak: the live view's 64 windows cycling
 // through the groups, alarms at a steady rate with bursts. Every 10 s it says what the program itself
 // measures, one line "soak: key=value ...": the heap's split, the GUI thread's longest stall, the frames
@@ -69,6 +75,9 @@ public:
 private:
     class CAlarmCounter;
 
+    // Arms the devices from uFrom on, a batch per turn, then starts the alarms.
+    void ArmDevices(const std::shared_ptr<std::vector<Vexmira::CHandle<Vexmira::CDevice>>>& pDevices,
+                    size_t uFrom);
     void NextGroup();
     void RaiseSteadyAlarms();
     void StartBurst();

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibrary>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -33,6 +34,22 @@
 
 namespace
 {
+
+// Counts the events of one type its watched objects get.
+class CEventCounter : public QObject
+{
+public:
+    CEventCounter(QEvent::Type eType, int& iCount) : m_eType(eType), m_iCount(iCount) {}
+    bool eventFilter(QObject* /*pWatched*/, QEvent* pEvent) override
+    {
+        m_iCount += pEvent->type() == m_eType ? 1 : 0;
+        return false;
+    }
+
+private:
+    QEvent::Type m_eType;
+    int& m_iCount;
+};
 
 QLibrary& Library()
 {
@@ -190,6 +207,23 @@ TEST_F(WalluxLibrary, ACreateWhileThePageIsBuiltMakesNoSecondPage)
     for (const QWidget* pWidget : QApplication::allWidgets())
         iPages += std::strcmp(pWidget->metaObject()->className(), "Wallux::DisplayMainFrame") == 0 ? 1 : 0;
     EXPECT_EQ(1, iPages);
+}
+
+// The library lays its sheet when it starts, before the host builds its windows: laid on the first
+// visit to the wall, it restyled every widget of the host in one turn of the GUI thread.
+TEST_F(WalluxLibrary, ItsFirstPageRestylesNoWidgetOfTheHost)
+{
+    EXPECT_EQ(1, qApp->styleSheet().count(QStringLiteral("/* wallux-sheet */"))) << "laid at the start";
+    QWidget host;
+    auto* pButton = new QPushButton(QStringLiteral("host"), &host);
+    host.ensurePolished();
+    int iRestyled = 0;
+    CEventCounter counter(QEvent::StyleChange, iRestyled);
+    pButton->installEventFilter(&counter);
+    const QString strSheet = qApp->styleSheet();
+    ASSERT_NE(nullptr, WALLUX(CreateWallux)());
+    EXPECT_EQ(strSheet, qApp->styleSheet());
+    EXPECT_EQ(0, iRestyled);
 }
 
 TEST_F(WalluxLibrary, WalluxBridgePagesComeWithTheUsersRights)

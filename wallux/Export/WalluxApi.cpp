@@ -72,9 +72,8 @@ void CreatePages()
     if (s_bCreating)
         return;
     s_bCreating = true;
-    // The look the library's windows share, made with its pages, before any of their dialogs opens; not
-    // at the library's start, which would lay its sheet over the host for a session that never shows
-    // the wall.
+    // The look the library's windows share, before any of their dialogs opens. The sheet was laid at the
+    // library's start; this lays it again only if the host replaced its sheet since.
     Wallux::StartLibraryUi();
     struct CDone
     {
@@ -182,6 +181,11 @@ extern "C"
             if (pHostContext != nullptr)
                 Wallux::SetHostFolder(QString::fromUtf8(static_cast<const char*>(pHostContext)));
             AddPluginFolder();
+            // The sheet is laid now, while the host has few widgets: laid on the first visit to the
+            // wall, it restyled every widget of the host in one turn, seconds at a large site.
+            const QCoreApplication* pApp = QCoreApplication::instance();
+            if (pApp != nullptr && QThread::currentThread() == pApp->thread())
+                Wallux::InstallLibrarySheet();
         });
     }
 

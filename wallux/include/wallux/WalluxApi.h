@@ -315,7 +315,8 @@ extern "C"
     WALLUX_EXPORT void* WALLUX_CALL CreateScreenManage(void);
     // Frees the device model and the device SDK; the pages stay.
     WALLUX_EXPORT bool WALLUX_CALL ReleaseWallux(void);
-    // The host's context is not read.
+    // The host's context is its application folder (UTF-8). Called on the GUI thread, it lays the library's
+    // sheet after the host's.
     WALLUX_EXPORT void WALLUX_CALL WALLUX_Init(const void* pHostContext);
     WALLUX_EXPORT bool WALLUX_CALL UpdateDecoder(int32_t iOperation, const Wallux::tagDecoderData* pDecoder,
                                                  int32_t* pNewKey);

@@ -18,8 +18,9 @@ const QString& LibrarySheet();
 void InstallLibrarySheet();
 
 // What the library's windows share, made as its pages are first built rather than in the first dialog
-// that needs it: the sheet on the application and the monitor cells' layouts. Once per process; the
-// sheet again only if the host replaced the application's sheet since.
+// that needs it: the sheet on the application (laid already by the library's start) and the monitor
+// cells' layouts. Once per process; the sheet again only if the host replaced the application's sheet
+// since.
 void StartLibraryUi();
 
 // Marks a page or window of the library for its sheet's rules (the walluxLook property) and installs
