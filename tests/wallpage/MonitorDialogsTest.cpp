@@ -398,7 +398,9 @@ TEST_F(LogoUpload, TheMenusShowAndHideSwitchTheLogoOfTheDecodedChannel)
     Click(pCell, 0);
     QuadrelSim::ClearJournal();
     emit pCell->MonitorRegionRightMenuClick(pCell->GetMonitorId(), Monitor::LOGO_SHOW);
+    WaitForDevice();
     emit pCell->MonitorRegionRightMenuClick(pCell->GetMonitorId(), Monitor::LOGO_HIDE);
+    WaitForDevice();
     const auto vecSwitches = Calls("QDR_LogoSwitch");
     ASSERT_EQ(vecSwitches.size(), 2u);
     EXPECT_NE(vecSwitches[0].arguments.find("value=1"), std::string::npos);

@@ -92,6 +92,28 @@ struct tagLoopJob
     std::shared_ptr<QDR_MATRIX_LOOP_LIST> List;
 };
 
+// A window operation of the page's bar on its way to the window's decoder: the window's round trip and
+// what it sends.
+enum class WndOp
+{
+    Show,    // decoding on (Value 1) or off (0)
+    Sound,   // the window's sound on (1) or off (0)
+    Display, // each of Commands in order, a refused one counted in Refused
+    Logo,    // the output's logo shown or hidden (Value)
+};
+struct tagWndOpJob
+{
+    tagWndJob Wnd;
+    WndOp Op = WndOp::Show;
+    int Value = 0;
+    std::vector<int> Commands;
+    // A logo goes through the decoder's own login on these decoders.
+    bool DecoderLogin = false;
+    // Whether a failed login of a window that is not a rove window sets the object's error.
+    bool LoginCode = false;
+    int Refused = 0;
+};
+
 // A decoder output's display configuration as a value for a worker: the windows' slots and channels and
 // what the decoder's record decides, settled on the GUI thread. The round trip logs the decoder in when it
 // is not, reads the output's configuration, puts the windows in and writes it back. A video-wall decoder's
@@ -195,6 +217,11 @@ public:
                                                       bool bCapture);
     static void RunWndStateRead(tagWndStateJob& job);
     bool FinishWndStateRead(const tagWndStateJob& job);
+    // A window operation in the same three steps; Finish writes the window's new state into the monitor.
+    std::optional<tagWndOpJob> PrepareWndOp(const MONITORINFO_ID& monitorId, WndOp op, int iValue,
+                                            std::vector<int> vecCommands = {});
+    static void RunWndOp(tagWndOpJob& job);
+    bool FinishWndOp(const tagWndOpJob& job);
     bool MonitorRegionEnableShow(const MONITORINFO_ID& monitorId, bool bEnable);
     bool GetMonitorRegionEnableShow(const MONITORINFO_ID& monitorId);
     bool MonitorRegionSetLoopDecChanInfo(const MONITORINFO_ID& monitorId,
@@ -276,6 +303,7 @@ private:
     bool ResolveWindow(const MONITORINFO_ID& monitorId, LoginMode mode, const char* pLoginText,
                        tagWndTarget& out, bool bLoginCode, int iWndOverride);
     bool CheckWallRight();
+    bool WndOpNow(const MONITORINFO_ID& monitorId, WndOp op, int iValue, std::vector<int> vecCommands);
     // The decoding channel and login of window iWnd of the decoder's output; any thread. *pNoResource
     // tells a window without decoding resources.
     static bool FindJoinChannel(const CHandle<CDecoder>& hDecoder, int iOutputNo, int iWnd, int* pSlot,
