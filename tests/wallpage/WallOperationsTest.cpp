@@ -284,6 +284,24 @@ TEST_F(WallOperations, DivisionDisablesTheWindowsTheOutputCouldNotGetAndFailures
         EXPECT_EQ(DisplayMainFrame::DivideFailureText(iCode), strText) << iCode;
 }
 
+// A division whose decoder the worker could not log in: the allocation does not try the login again on
+// the GUI thread, and the operator is told why.
+TEST_F(WallOperations, ADivisionWhoseDecoderRefusedItsLoginIsNotLoggedInAgainOnTheGuiThread)
+{
+    Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
+    Click(pCell, 0);
+    WaitForDevice();
+    m_hDecoder->Logout();
+    QuadrelSim::FailNext("QDR_Login_V30", 23, 2);
+    QuadrelSim::ClearJournal();
+    m_vecPopups.clear();
+    m_pFrame->DivideWindow(4);
+    WaitForDevice();
+    EXPECT_EQ(Calls("QDR_Login_V30").size(), 1u);
+    EXPECT_EQ(m_vecPopups, (std::vector<QString>{DisplayMainFrame::DivideFailureText(1129)}));
+    EXPECT_TRUE(Calls("QDR_MatrixSetDisplayCfg_V41").empty());
+}
+
 TEST_F(WallOperations, TheAlarmUsageMovesAndTheAlarmDisplayNeedsAnAlarmWindow)
 {
     // No alarm window: nothing is shown and nothing logged.

@@ -120,6 +120,7 @@ std::optional<tagDivideRead> CTvwallCtrlCenter::PrepareDivideRead(const MONITORI
     tagDivideRead read;
     read.Decoder = chain.Decoder;
     read.Displays = pRc->DeviceDisplays();
+    read.Read.DecoderLsh = chain.DecoderLsh;
     DECRCCMatrix* pMatrixRc = nullptr;
     if (pRc->GetMatrixLsh() > 0 &&
         DECRCCDecoderMgr::GetInstance().FindMatrixRc(pRc->GetMatrixLsh(), pMatrixRc) &&
@@ -133,7 +134,11 @@ void CTvwallCtrlCenter::RunDivideRead(tagDivideRead& read)
 {
     const auto pDecoder = read.Decoder.TryPin();
     if (pDecoder && pDecoder->Login())
+    {
+        const int32_t iDecoderLsh = read.Read.DecoderLsh;
         read.Read = CRcDeviceStandIn::ReadDisplays(pDecoder->GetUserID(), read.Displays);
+        read.Read.DecoderLsh = iDecoderLsh;
+    }
     if (!read.Matrix.IsEmpty())
         read.MatrixRead = DECRCCMatrix::ReadForJoin(read.Matrix, read.KnownMatrixUser);
 }
