@@ -745,10 +745,11 @@ bool CTvwallCtrl::MonitorRegionEnableShow(const MONITORINFO_ID& monitorId, bool 
 std::optional<tagWndOpJob> CTvwallCtrl::PrepareWndOp(const MONITORINFO_ID& monitorId, WndOp op, int iValue,
                                                      std::vector<int> vecCommands)
 {
-    if (!CheckWallRight() || (op == WndOp::Logo && monitorId.type == 4))
+    const bool bLogo = op == WndOp::Logo || op == WndOp::LogoUpload;
+    if (!CheckWallRight() || (bLogo && monitorId.type == 4))
         return std::nullopt;
     // A logo logs a rove window's decoder in too; the others need it logged in already.
-    std::optional<tagWndJob> wnd = PrepareWindowJob(monitorId, op == WndOp::Logo, -1);
+    std::optional<tagWndJob> wnd = PrepareWindowJob(monitorId, bLogo, -1);
     if (!wnd)
         return std::nullopt;
     tagWndOpJob job;
@@ -759,6 +760,22 @@ std::optional<tagWndOpJob> CTvwallCtrl::PrepareWndOp(const MONITORINFO_ID& monit
     job.LoginCode = op == WndOp::Show;
     if (const auto pDecoder = job.Wnd.Decoder.TryPin())
         job.DecoderLogin = pDecoder->GetDecoderKind() == 8;
+    return job;
+}
+
+std::optional<tagWndOpJob> CTvwallCtrl::PrepareLogoUpload(const MONITORINFO_ID& monitorId, int iX, int iY,
+                                                          bool bFlashing, const QByteArray& logo)
+{
+    if (iX < 0 || iY < 0 || logo.isEmpty() || static_cast<uint32_t>(logo.size()) > MAX_LOGO_SIZE)
+        return std::nullopt;
+    std::optional<tagWndOpJob> job = PrepareWndOp(monitorId, WndOp::LogoUpload, 0);
+    if (job)
+    {
+        job->X = iX;
+        job->Y = iY;
+        job->Flashing = bFlashing;
+        job->Logo = logo;
+    }
     return job;
 }
 
@@ -828,6 +845,23 @@ void CTvwallCtrl::RunWndOp(tagWndOpJob& job)
         // Refused before the device: every command failed.
         if (!job.Wnd.Done && job.Refused == 0)
             job.Refused = static_cast<int>(job.Commands.size());
+        break;
+    case WndOp::LogoUpload:
+        RunWindowJob(job.Wnd, "[Wallux][TvwallCtrl][MonitorUpdateLogo] faild:[Login],lastError:%d",
+                     [&job, &decoderLogin](int32_t iLoginId, int iChannel)
+                     {
+                         QDR_LOGO_CFG cfg{};
+                         cfg.x = static_cast<uint32_t>(job.X);
+                         cfg.y = static_cast<uint32_t>(job.Y);
+                         cfg.flashing = job.Flashing ? 1 : 0;
+                         cfg.dataSize = static_cast<uint32_t>(job.Logo.size());
+                         if (QDR_UploadLogo(job.DecoderLogin ? decoderLogin() : iLoginId,
+                                            static_cast<uint32_t>(iChannel), &cfg, job.Logo.constData()))
+                             return true;
+                         TwLogFail(
+                             "[Wallux][TvwallCtrl][MonitorUpdateLogo] faild:[QDR_UploadLogo],lastError:%d");
+                         return false;
+                     });
         break;
     case WndOp::Logo:
         RunWindowJob(
@@ -1246,28 +1280,15 @@ bool CTvwallCtrl::MonitorRegionDiaplayControl(const MONITORINFO_ID& monitorId, i
 bool CTvwallCtrl::MonitorUpdateLogo(const MONITORINFO_ID& monitorId, int iX, int iY, bool bFlashing,
                                     uint32_t uSize, const void* pData)
 {
-    if (iX < 0 || iY < 0 || uSize > MAX_LOGO_SIZE || pData == nullptr || !CheckWallRight() ||
-        monitorId.type == 4)
+    if (pData == nullptr || uSize > MAX_LOGO_SIZE)
         return false;
-    tagWndTarget target;
-    if (!ResolveWindow(monitorId, LoginMode::Login,
-                       "[Wallux][TvwallCtrl][MonitorUpdateLogo] faild:[Login],lastError:%d", target, false,
-                       -1))
+    std::optional<tagWndOpJob> job =
+        PrepareLogoUpload(monitorId, iX, iY, bFlashing,
+                          QByteArray(static_cast<const char*>(pData), static_cast<qsizetype>(uSize)));
+    if (!job)
         return false;
-    const auto pDecoder = target.Decoder.TryPin();
-    if (pDecoder && pDecoder->GetDecoderKind() == 8)
-        target.LoginId = pDecoder->GetUserID();
-    QDR_LOGO_CFG cfg{};
-    cfg.x = static_cast<uint32_t>(iX);
-    cfg.y = static_cast<uint32_t>(iY);
-    cfg.flashing = bFlashing ? 1 : 0;
-    cfg.dataSize = uSize;
-    if (!QDR_UploadLogo(target.LoginId, static_cast<uint32_t>(target.Channel), &cfg, pData))
-    {
-        TwLogFail("[Wallux][TvwallCtrl][MonitorUpdateLogo] faild:[QDR_UploadLogo],lastError:%d");
-        return false;
-    }
-    return true;
+    RunWndOp(*job);
+    return FinishWndOp(*job);
 }
 
 bool CTvwallCtrl::MonitorLogoSwitch(const MONITORINFO_ID& monitorId, int iValue)
@@ -1277,37 +1298,54 @@ bool CTvwallCtrl::MonitorLogoSwitch(const MONITORINFO_ID& monitorId, int iValue)
 
 bool CTvwallCtrl::MonitorPicAdjust(const MONITORINFO_ID& monitorId, int iType, int iValue)
 {
-    if (!CheckWallRight())
+    std::optional<tagPicAdjustJob> job = PreparePicAdjust(monitorId, iType, iValue);
+    if (!job)
         return false;
+    RunPicAdjust(*job);
+    return job->Done;
+}
+
+std::optional<tagPicAdjustJob> CTvwallCtrl::PreparePicAdjust(const MONITORINFO_ID& monitorId, int iType,
+                                                             int iValue)
+{
+    if (!CheckWallRight())
+        return std::nullopt;
     const auto pInfo = TwMonitors().GetMonitorInfo(monitorId);
     if (pInfo == nullptr)
-        return false;
+        return std::nullopt;
     int iWnd = -1;
     std::vector<MONITORINFO_ID> vecMembers;
     pInfo->GetCurWnd(&iWnd);
     pInfo->GetChildMonitors(vecMembers, 1);
     if (iWnd < 0 || static_cast<size_t>(iWnd) >= vecMembers.size())
-        return false;
-    CHandle<CDecoder> hDecoder;
+        return std::nullopt;
+    tagPicAdjustJob job;
     CHandle<CDecOutput> hOutput;
-    if (!GetMonitorDecOutput(vecMembers[static_cast<size_t>(iWnd)], hDecoder, hOutput, nullptr))
-        return false;
-    const auto pDecoder = hDecoder.TryPin();
+    if (!GetMonitorDecOutput(vecMembers[static_cast<size_t>(iWnd)], job.Decoder, hOutput, nullptr))
+        return std::nullopt;
     const auto pOutput = hOutput.TryPin();
-    if (!pDecoder || !pOutput)
-        return false;
+    if (!job.Decoder.TryPin() || !pOutput)
+        return std::nullopt;
+    job.OutputNo = pOutput->GetOutputData()->OutputNo;
+    job.Type = iType;
+    job.Value = iValue;
+    return job;
+}
+
+void CTvwallCtrl::RunPicAdjust(tagPicAdjustJob& job)
+{
+    const auto pDecoder = job.Decoder.TryPin();
+    if (!pDecoder)
+        return;
     if (!pDecoder->Login())
     {
         TwLogFail("[Wallux][TvwallCtrl][MonitorPicAdjust] faild:[Login],lastError:%d");
-        return false;
+        return;
     }
-    if (!QDR_MatrixPicAdjust(pDecoder->GetUserID(), static_cast<uint32_t>(pOutput->GetOutputData()->OutputNo),
-                             static_cast<uint32_t>(iType), iValue))
-    {
+    job.Done = QDR_MatrixPicAdjust(pDecoder->GetUserID(), static_cast<uint32_t>(job.OutputNo),
+                                   static_cast<uint32_t>(job.Type), job.Value) != 0;
+    if (!job.Done)
         TwLogFail("[Wallux][TvwallCtrl][MonitorPicAdjust] faild:[QDR_MatrixPicAdjust],lastError:%d");
-        return false;
-    }
-    return true;
 }
 
 bool CTvwallCtrl::SetMonitorRegionUsage(const MONITORINFO_ID& monitorId, int iWnd, int iUsage)
