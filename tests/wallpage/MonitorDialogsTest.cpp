@@ -199,6 +199,7 @@ TEST_F(PicAdjust, EachPressSendsOneOffsetAndTheMiddleReturnsToTheStart)
     press("m_pBtnLeft");
     press("m_pBtnMiddle");
     press("m_pBtnMiddle");
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.IsAdjusting(); }));
     std::vector<std::string> vecSent;
     for (const auto& entry : Calls("QDR_MatrixPicAdjust"))
         vecSent.push_back(entry.arguments.substr(entry.arguments.find("type=")));
@@ -216,6 +217,42 @@ TEST_F(PicAdjust, EachPressSendsOneOffsetAndTheMiddleReturnsToTheStart)
     dialog.StepSlider()->setValue(1);
     dialog.OnDecrease();
     EXPECT_EQ(dialog.StepSlider()->value(), 1);
+}
+
+// A decoder that does not answer a shift: the pad goes on answering, later shifts wait their turn, and
+// closing the dialog frees it at once and sends none of them.
+TEST_F(PicAdjust, AHeldShiftLeavesThePadFreeAndClosingSendsNoMore)
+{
+    const MONITORINFO_ID screen = JoinedDecoderScreen(nullptr);
+    ASSERT_NE(screen.id, -1);
+    Monitors().GetMonitorInfo(screen)->SetCurWnd(0);
+    auto pDialog = std::make_unique<Wallux::CScreenPicAdjust>(m_pFrame.get());
+    ASSERT_TRUE(pDialog->SetMonitorInfoID(screen));
+    pDialog->show();
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_MatrixPicAdjust";
+    const auto release = HoldCalls(hang);
+    QuadrelSim::ClearJournal();
+    CGuiGapProbe probe;
+    QTest::mousePress(pDialog->PadButton("m_pBtnLeft"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+    QTest::mousePress(pDialog->PadButton("m_pBtnUp"), Qt::LeftButton);
+    QTest::mousePress(pDialog->PadButton("m_pBtnMiddle"), Qt::LeftButton);
+    EXPECT_EQ(pDialog->PositionLabel()->text(), "(0,0)");
+    EXPECT_TRUE(pDialog->IsAdjusting());
+    DeliverQueuedEvents();
+    EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+
+    QElapsedTimer closing;
+    closing.start();
+    pDialog.reset();
+    EXPECT_LT(closing.elapsed(), TimeLimit(100));
+    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+    EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+    QuadrelSim::ReleaseHangs();
+    QThreadPool::globalInstance()->waitForDone();
+    DeliverQueuedEvents();
+    EXPECT_EQ(Calls("QDR_MatrixPicAdjust").size(), 1u);
 }
 
 // While the operator drags the step, a tip beside the handle shows the step reached.
@@ -392,13 +429,44 @@ TEST_F(LogoUpload, ABitmapWithinTheLimitIsUploadedAndAnythingElseIsRefused)
     EXPECT_EQ(Wallux::CUpdateLogo::GetErrorText(9), "Unknown Error");
 }
 
+// The decoder does not answer the upload: Cancel frees the window at once, the dialog stays for another
+// try, and the late answer is dropped.
+TEST_F(LogoUpload, CancellingAHeldUploadFreesTheWindowAndKeepsTheDialog)
+{
+    Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
+    Click(pCell, 0);
+    LogoFiles files;
+    Wallux::CUpdateLogo dialog(m_pFrame.get());
+    dialog.SetNativeChooser(false);
+    Wallux::tagLogoInfo info;
+    info.path = files.Make("held.bmp", 1000);
+    info.X = 16;
+    info.Y = 32;
+    ASSERT_TRUE(dialog.SetLogoInfo(pCell->GetMonitorId(), info));
+    dialog.show();
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_UploadLogo";
+    const auto release = HoldCalls(hang);
+    QuadrelSim::ClearJournal();
+    ExpectFreedAtOnce(CancelWhileHung([&dialog] { dialog.OnBtnOkClick(); }));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
+
+    ReleaseAndWait("QDR_UploadLogo");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_TRUE(m_vecPopups.empty());
+}
+
 TEST_F(LogoUpload, TheMenusShowAndHideSwitchTheLogoOfTheDecodedChannel)
 {
     Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
     Click(pCell, 0);
     QuadrelSim::ClearJournal();
     emit pCell->MonitorRegionRightMenuClick(pCell->GetMonitorId(), Monitor::LOGO_SHOW);
+    WaitForDevice();
     emit pCell->MonitorRegionRightMenuClick(pCell->GetMonitorId(), Monitor::LOGO_HIDE);
+    WaitForDevice();
     const auto vecSwitches = Calls("QDR_LogoSwitch");
     ASSERT_EQ(vecSwitches.size(), 2u);
     EXPECT_NE(vecSwitches[0].arguments.find("value=1"), std::string::npos);

@@ -236,6 +236,76 @@ TEST_F(RoveAndBigScreens, AHeldCloseLeavesTheWallFreeAndLandsInNoClosedPage)
     EXPECT_TRUE(m_vecPopups.empty());
 }
 
+// A cell or a decoder's big screen closed while the device does not answer its output's configuration or
+// the join's read: the monitor leaves the wall at once, the wall goes on, leaving the page frees it at
+// once and the late answer lands in no closed page.
+struct tagHeldClose
+{
+    const char* Name;
+    const char* Function;
+    bool BigScreen;
+};
+
+const tagHeldClose kHeldCloses[] = {
+    {"Cell", "QDR_MatrixSetDisplayCfg_V41", false},
+    {"DecoderBigScreen", "QDR_GetDVRConfig", true},
+};
+
+class HeldClose : public RoveAndBigScreens, public ::testing::WithParamInterface<tagHeldClose>
+{
+protected:
+    MONITORINFO_ID Closable()
+    {
+        if (!GetParam().BigScreen)
+            return Show(BoundMonitor(m_hDecoder, 1))->GetMonitorId();
+        // A 1 x 1 join of a decoder's output 25.
+        const auto hJoining = WallDecoder("10.1.4.40", 701);
+        const MONITORINFO_ID member = BoundMonitor(hJoining, 25);
+        EXPECT_TRUE(Wall().SetDecoderOutputConfig(hJoining, 25, {{0, 1}}, 1));
+        int iValue = 0;
+        int iOutput = 0;
+        int iError = 0;
+        EXPECT_TRUE(Centre().JoinDecoderBigScreen(member, 0, {1, 1}, {member}, &iValue, &iOutput, &iError));
+        Wallux::tagMonitorData main;
+        main.DecoderLsh = Data(hJoining).LSH;
+        main.ScreenNo = 0;
+        main.Children = {member};
+        return Monitors().AddMonitorInfo(7, main);
+    }
+};
+
+TEST_P(HeldClose, LeavesTheWallAtOnceAndLandsInNoClosedPage)
+{
+    const MONITORINFO_ID closed = Closable();
+    ASSERT_NE(closed.id, -1);
+    QuadrelSim::Fault hang;
+    hang.function = GetParam().Function;
+    const auto release = HoldCalls(hang);
+    QuadrelSim::ClearJournal();
+    CGuiGapProbe probe;
+    QElapsedTimer closing;
+    closing.start();
+    m_pFrame->GetScene()->GetCanvas()->OnMonitorBtnClose(closed);
+    EXPECT_LT(closing.elapsed(), TimeLimit(100));
+    // A cell stays on its background without its output; a big screen goes.
+    const auto pLeft = Monitors().GetMonitorInfo(closed);
+    int iDecoderLsh = -1;
+    EXPECT_TRUE(pLeft == nullptr || !pLeft->GetDecoderLsh(&iDecoderLsh) || iDecoderLsh < 0) << iDecoderLsh;
+    EXPECT_EQ(pLeft == nullptr, GetParam().BigScreen);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+    EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
+    DeliverQueuedEvents();
+    EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+
+    LeaveWhileHeld(probe);
+    EXPECT_EQ(Calls(GetParam().Function).size(), 1u);
+    EXPECT_TRUE(m_vecPopups.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(RoveAndBigScreens, HeldClose, ::testing::ValuesIn(kHeldCloses),
+                         [](const ::testing::TestParamInfo<tagHeldClose>& info)
+                         { return std::string(info.param.Name); });
+
 TEST_F(RoveAndBigScreens, ADecoderWhoseRoveWindowsReachLayerThirtyTwoOpensNoMore)
 {
     ExistingRove(1, 32);

@@ -72,10 +72,12 @@ TEST_F(WallOperations, TheButtonsFollowTheWindowAndTheDecodedCameraIsMarkedInThe
     decoding.insert({"Stop", "Ptz"});
     EXPECT_EQ(decoding, Enabled());
     m_pFrame->OnBtnStopClick();
+    WaitForDevice();
     Names idle = grid;
     idle.insert("Start");
     EXPECT_EQ(idle, Enabled());
     m_pFrame->OnBtnStartClick();
+    WaitForDevice();
     EXPECT_EQ(decoding, Enabled());
 
     SelectInTree(1);
@@ -282,6 +284,24 @@ TEST_F(WallOperations, DivisionDisablesTheWindowsTheOutputCouldNotGetAndFailures
         EXPECT_EQ(DisplayMainFrame::DivideFailureText(iCode), strText) << iCode;
 }
 
+// A division whose decoder the worker could not log in: the allocation does not try the login again on
+// the GUI thread, and the operator is told why.
+TEST_F(WallOperations, ADivisionWhoseDecoderRefusedItsLoginIsNotLoggedInAgainOnTheGuiThread)
+{
+    Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
+    Click(pCell, 0);
+    WaitForDevice();
+    m_hDecoder->Logout();
+    QuadrelSim::FailNext("QDR_Login_V30", 23, 2);
+    QuadrelSim::ClearJournal();
+    m_vecPopups.clear();
+    m_pFrame->DivideWindow(4);
+    WaitForDevice();
+    EXPECT_EQ(Calls("QDR_Login_V30").size(), 1u);
+    EXPECT_EQ(m_vecPopups, (std::vector<QString>{DisplayMainFrame::DivideFailureText(1129)}));
+    EXPECT_TRUE(Calls("QDR_MatrixSetDisplayCfg_V41").empty());
+}
+
 TEST_F(WallOperations, TheAlarmUsageMovesAndTheAlarmDisplayNeedsAnAlarmWindow)
 {
     // No alarm window: nothing is shown and nothing logged.
@@ -294,8 +314,10 @@ TEST_F(WallOperations, TheAlarmUsageMovesAndTheAlarmDisplayNeedsAnAlarmWindow)
     AddRegion(2, 0);
     Click(pFirst, 0);
     m_pFrame->OnBtnAlarmClick();
+    WaitForDevice();
     Click(pSecond, 0);
     m_pFrame->OnBtnAlarmClick();
+    WaitForDevice();
     std::vector<std::pair<MONITORINFO_ID, int>> vecAlarm;
     Monitors().FindWindowsWithValue(2, vecAlarm);
     ASSERT_EQ(vecAlarm.size(), 1u);
@@ -328,6 +350,7 @@ protected:
         AddRegion(2, 0);
         Click(pWindow, 0);
         m_pFrame->OnBtnAlarmClick();
+        WaitForDevice();
         QuadrelSim::ClearJournal();
     }
 };
@@ -388,6 +411,7 @@ TEST_F(WallOperations, ZeroChannelsAreRefusedAndEnlargeReportsEachRefusedCommand
     m_vecPopups.clear();
     QuadrelSim::FailNext("QDR_MatrixDiaplayControl", 23, 2);
     emit pCell->MonitorRegionRightMenuClick(pCell->GetMonitorId(), Monitor::ENLARGE);
+    WaitForDevice();
     EXPECT_EQ(m_vecPopups, (std::vector<QString>{"Display Control failed!", "Display Control failed!"}));
 }
 
@@ -457,15 +481,23 @@ TEST_P(HangingDecode, ACameraOnAWindowLeavesTheWallFreeAndLandsInNoClosedPage)
 INSTANTIATE_TEST_SUITE_P(WallOperations, HangingDecode,
                          ::testing::Values("QDR_Login_V30", "QDR_MatrixStartDynamic_V30"));
 
-// A window operation whose decoder does not answer: a cycle's pause, a camera group cycled on the window
-// or a division. The wall goes on meanwhile, another operation is not sent, leaving the page frees it at
-// once, and the late answer lands in no closed page.
+// A window operation whose decoder does not answer: a cycle's pause, a camera group cycled on the window,
+// a division, decoding stopped, sound, display control, the logo, or a usage whose decoder logs in. The
+// wall goes on meanwhile, another operation is not sent, leaving the page frees it at once, and the late
+// answer lands in no closed page.
 struct tagHangingOperation
 {
     const char* Name;
     const char* Function;
     void (*Request)(DisplayMainFrame& frame);
+    // The decoder is logged out before the request, so that the operation logs it in.
+    bool LoggedOut = false;
 };
+
+void ChooseFromMenu(DisplayMainFrame& frame, Monitor::RightMenuType type)
+{
+    frame.MonitorRegionRightMenuClick(frame.GetScene()->GetCurrentMonitorID(), type);
+}
 
 const tagHangingOperation kHangingOperations[] = {
     {"CyclePause", "QDR_MatrixSetLoopDecChanEnable",
@@ -473,6 +505,13 @@ const tagHangingOperation kHangingOperations[] = {
     {"CameraGroup", "QDR_MatrixSetLoopDecChanInfo_V30",
      [](DisplayMainFrame& frame) { frame.LoopDecodeGroup(); }},
     {"Division", "QDR_MatrixSetDisplayCfg_V41", [](DisplayMainFrame& frame) { frame.DivideWindow(4); }},
+    {"Stop", "QDR_MatrixSetDecChanEnable", [](DisplayMainFrame& frame) { frame.OnBtnStopClick(); }},
+    {"Sound", "QDR_MatrixGetDisplayCfg_V41",
+     [](DisplayMainFrame& frame) { ChooseFromMenu(frame, Monitor::OPEN_SOUND); }},
+    {"Enlarge", "QDR_MatrixDiaplayControl",
+     [](DisplayMainFrame& frame) { ChooseFromMenu(frame, Monitor::ENLARGE); }},
+    {"Logo", "QDR_LogoSwitch", [](DisplayMainFrame& frame) { ChooseFromMenu(frame, Monitor::LOGO_SHOW); }},
+    {"AlarmUsage", "QDR_Login_V30", [](DisplayMainFrame& frame) { frame.OnBtnAlarmClick(); }, true},
 };
 
 class HangingOperation : public WallPageFixture, public ::testing::WithParamInterface<tagHangingOperation>
@@ -487,6 +526,8 @@ TEST_P(HangingOperation, LeavesTheWallFreeAndLandsInNoClosedPage)
     Drop(pCell->GetMonitorId());
     Click(pCell, 0);
     ASSERT_EQ(Enabled().count("PauseCycle"), 1u);
+    if (GetParam().LoggedOut)
+        m_hDecoder->Logout();
     QuadrelSim::Fault hang;
     hang.function = GetParam().Function;
     const auto release = HoldCalls(hang);

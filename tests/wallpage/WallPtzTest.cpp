@@ -96,6 +96,7 @@ TEST_F(WallPtzPanel, APanFromThePanelTurnsTheCameraOnTheSelectedWindow)
 
     // Stopping the window leaves the panel open, and it sends nothing more; hiding the page hides it.
     m_pFrame->OnBtnStopClick();
+    WaitForDevice();
     EXPECT_TRUE(Panel()->isVisible());
     const size_t nStopped = PtzCalls();
     Hold("m_pBtnRight");
@@ -113,6 +114,7 @@ TEST_F(WallPtzPanel, NoWindowOpensNothingAndAWindowWithoutACameraGetsNoCommand)
     Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
     Click(pCell, 0);
     m_pFrame->OnBtnStopClick();
+    WaitForDevice();
     Click(pCell, 0);
     m_pFrame->OnBtnPtzClick();
     ASSERT_TRUE(Panel()->isVisible());
@@ -181,6 +183,7 @@ TEST_F(WallPtzPanel, LightWiperAndAutomaticTurningAreSwitchedAndKeptPerWindow)
     WaitForDevice();
     Click(pCell, 1);
     m_pFrame->OnBtnStopClick();
+    WaitForDevice();
     Click(pCell, 0);
     SelectInTree(1);
     Drop(pCell->GetMonitorId());

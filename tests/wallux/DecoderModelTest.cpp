@@ -4,6 +4,10 @@
 
 #include "module/ResourceData/CDecoderDataProcess.h"
 
+#include "support/ThreadTestSupport.h"
+
+#include <QScopeGuard>
+
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -283,6 +287,43 @@ TEST_F(DecoderModel, LoginAndLogoutRaiseTheirEventsAndBringChannelsAndOutputs)
     EXPECT_EQ((std::vector<std::string>{"BNC01:9", "BNC02:10"}), Outputs(hDecoder));
     EXPECT_NE(iFirstOutput, hDecoder->GetOutputAt(0)->GetOutputData()->LSH);
     EXPECT_EQ("2", Scalar("SELECT COUNT(*) FROM TInfo_DecoderOutput"));
+}
+
+// A login the device holds does not hold the decoder: its record reads and a logout go on meanwhile, and
+// the logout wins over the login still out, whose late session is closed.
+TEST_F(DecoderModel, AHeldLoginHoldsNoReadAndALogoutMeanwhileWins)
+{
+    AddWorld(DecoderSetup("192.0.2.52", 20, "DEC20-0003"));
+    CHandle<CDecoder> hDecoder = Add(Record("held", "192.0.2.52"));
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_Login_V30";
+    hang.delayMs = -1;
+    QuadrelSim::InjectFault(hang);
+    QuadrelSim::ClearJournal();
+    bool bLoggedIn = true;
+    std::thread login([&hDecoder, &bLoggedIn] { bLoggedIn = hDecoder->Login(); });
+    const auto join = qScopeGuard(
+        [&login]
+        {
+            QuadrelSim::ReleaseHangs();
+            if (login.joinable())
+                login.join();
+        });
+    ASSERT_TRUE(PollUntil([] { return QuadrelSim::HangingCalls() == 1; }, std::chrono::seconds(20),
+                          std::chrono::milliseconds(1)));
+    EXPECT_EQ("held", std::string(Data(hDecoder).Name));
+    EXPECT_FALSE(hDecoder->IsLoggedIn());
+    hDecoder->Logout();
+    EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+
+    QuadrelSim::ReleaseHangs();
+    login.join();
+    EXPECT_FALSE(bLoggedIn);
+    EXPECT_FALSE(hDecoder->IsLoggedIn());
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_Logout_V30"), 1);
+    // The next login is the decoder's own again.
+    EXPECT_TRUE(hDecoder->Login());
+    EXPECT_TRUE(hDecoder->IsLoggedIn());
 }
 
 TEST_F(DecoderModel, AFailedLoginRaisesSevenAndKeepsTheSdkError)

@@ -47,6 +47,8 @@ struct tagDecWindowJob;
 struct tagDivideRead;
 struct tagRoveOpen;
 struct tagWndStateJob;
+struct tagWndOpJob;
+enum class WndOp;
 
 // The TV-wall page (page 6): the camera and matrix tree and the scene tree beside the wall scene of the
 // chosen background, with the bar of window operations below. Building it starts the library: it loads
@@ -101,7 +103,6 @@ public:
     void DivideWindow(int iCount);
     void SetWindowTop();
     void RetargetPtzPanel(const MONITORINFO_ID& id);
-    void DisplayControl(int iCommand);
     void LoopDecodeGroup();
     void DecodeCamera();
     void FinishDecodeCamera(const tagStartShowJob& job, bool bNewRove);
@@ -232,6 +233,10 @@ private:
     void RestoreSplitButtons(const MONITORINFO_ID& id, const std::vector<bool>& vecSplitsEnabled);
     void FinishWindowTop(const tagDecWindowJob& job, const MONITORINFO_ID& id);
     void SetWindowUsage(int iUsage);
+    // Decoding on or off, sound, display control or the logo for the current window, one operation of the
+    // page at a time; a refusal before the device is told as the device's.
+    void StartWindowOp(WndOp op, int iValue, std::vector<int> vecCommands = {});
+    void FinishWindowOp(const tagWndOpJob& job);
     // Decoders that keep scenes show their scenes and their row of the wall only once logged in; the host's
     // patrol may have run before the library loaded them, so the page logs them in as it shows.
     void LoginSceneDecoders();

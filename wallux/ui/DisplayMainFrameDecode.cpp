@@ -367,22 +367,68 @@ CBackgroundJob CWallCaptions::ShowWallCaptions(const std::vector<MONITORINFO_ID>
 
 void DisplayMainFrame::OnBtnStartClick()
 {
-    const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
-    Get<CTvwallCtrl>().MonitorRegionEnableShow(id, true);
-    WriteWallOperationLog(1701, tr("Start Dynamic Decode"));
-    UpdateOperateState(true);
+    StartWindowOp(WndOp::Show, 1);
 }
 
 void DisplayMainFrame::OnBtnStopClick()
 {
+    StartWindowOp(WndOp::Show, 0);
+}
+
+void DisplayMainFrame::StartWindowOp(WndOp op, int iValue, std::vector<int> vecCommands)
+{
     const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
-    if (id.id == -1)
+    if (id.id == -1 || m_windowOp.IsPending())
         return;
-    Get<CTvwallCtrl>().MonitorRegionEnableShow(id, false);
-    if (m_pPtzPanel != nullptr && m_pPtzPanel->isVisible())
-        m_pPtzPanel->SetCurrentPreview(nullptr);
-    WriteWallOperationLog(1702, tr("Stop Dynamic Decode"));
-    UpdateOperateState(true);
+    std::optional<tagWndOpJob> job = Get<CTvwallCtrl>().PrepareWndOp(id, op, iValue, vecCommands);
+    if (!job)
+    {
+        // Refused before the device: told as a refusal of the device.
+        tagWndOpJob refused;
+        refused.Wnd.Monitor = id;
+        refused.Op = op;
+        refused.Value = iValue;
+        refused.Refused = static_cast<int>(vecCommands.size());
+        FinishWindowOp(refused);
+        return;
+    }
+    m_windowOp = RunInBackground(
+        [job = std::move(*job)]() mutable
+        {
+            CTvwallCtrl::RunWndOp(job);
+            return job;
+        },
+        [this](const tagWndOpJob& done) { FinishWindowOp(done); });
+}
+
+void DisplayMainFrame::FinishWindowOp(const tagWndOpJob& job)
+{
+    Get<CTvwallCtrl>().FinishWndOp(job);
+    switch (job.Op)
+    {
+    case WndOp::Show:
+        if (job.Value == 0 && m_pPtzPanel != nullptr && m_pPtzPanel->isVisible())
+            m_pPtzPanel->SetCurrentPreview(nullptr);
+        if (job.Value != 0)
+            WriteWallOperationLog(1701, tr("Start Dynamic Decode"));
+        else
+            WriteWallOperationLog(1702, tr("Stop Dynamic Decode"));
+        UpdateOperateState(true);
+        return;
+    case WndOp::Sound:
+        if (job.Value != 0)
+            WriteWallOperationLog(1708, tr("Open Decoding Sound"));
+        else
+            WriteWallOperationLog(1709, tr("Stop Decoding Sound"));
+        break;
+    case WndOp::Display:
+        for (int i = 0; i < job.Refused; ++i)
+            ShowInfoPopup(tr("Display Control failed!"), this);
+        break;
+    case WndOp::Logo:
+        break;
+    }
+    UpdateOperateState(false);
 }
 
 void DisplayMainFrame::OnBtnCycleClick()
@@ -550,18 +596,51 @@ void DisplayMainFrame::SetWindowUsage(int iUsage)
     const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
     const auto pInfo = id.id == -1 ? nullptr : Get<CMonitorInfoMgr>().GetMonitorInfo(id);
     int iWnd = -1;
-    if (!pInfo || !pInfo->GetCurWnd(&iWnd) || iWnd < 0 || iWnd > 15)
+    if (m_windowOp.IsPending() || !pInfo || !pInfo->GetCurWnd(&iWnd) || iWnd < 0 || iWnd > 15)
         return;
-    CTvwallCtrlCenter& centre = Get<CTvwallCtrlCenter>();
+    struct tagUsage
+    {
+        MONITORINFO_ID Monitor;
+        int Wnd = 0;
+        int Usage = 0;
+        CHandle<CDecoder> Decoder;
+    };
+    std::vector<tagUsage> vecChanges;
     if (iUsage == 2)
     {
         // One alarm window on the wall: the one holding it goes back to preview.
         std::vector<std::pair<MONITORINFO_ID, int>> vecAlarm;
         Get<CMonitorInfoMgr>().FindWindowsWithValue(2, vecAlarm);
         for (const auto& [alarmId, iAlarmWnd] : vecAlarm)
-            centre.SetWindowState(alarmId, iAlarmWnd, 1);
+            vecChanges.push_back({alarmId, iAlarmWnd, 1, {}});
     }
-    centre.SetWindowState(id, iWnd, iUsage);
+    vecChanges.push_back({id, iWnd, iUsage, {}});
+    std::vector<CHandle<CDecoder>> vecDecoders;
+    for (tagUsage& change : vecChanges)
+    {
+        CHandle<CDecOutput> hOutput;
+        Get<CTvwallCtrl>().GetMonitorDecOutput(change.Monitor, change.Decoder, hOutput, nullptr);
+        vecDecoders.push_back(change.Decoder);
+    }
+    // The usage is the library's own record; only the decoders' logins go to the devices.
+    m_windowOp = RunInBackground(
+        [vecDecoders = std::move(vecDecoders)]
+        {
+            for (const CHandle<CDecoder>& hDecoder : vecDecoders)
+                if (const auto pDecoder = hDecoder.TryPin())
+                    pDecoder->Login();
+            return true;
+        },
+        [this, vecChanges = std::move(vecChanges)](bool)
+        {
+            for (const tagUsage& change : vecChanges)
+            {
+                const auto pDecoder = change.Decoder.TryPin();
+                if (pDecoder && pDecoder->IsLoggedIn())
+                    Get<CTvwallCtrlCenter>().SetWindowState(change.Monitor, change.Wnd, change.Usage);
+            }
+            UpdateOperateState(false);
+        });
 }
 
 void DisplayMainFrame::OnBtnPreviewClick()
@@ -631,15 +710,6 @@ void DisplayMainFrame::FinishWindowTop(const tagDecWindowJob& job, const MONITOR
         pMonitor->raise();
 }
 
-void DisplayMainFrame::DisplayControl(int iCommand)
-{
-    const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
-    if (id.id == -1)
-        return;
-    if (!Get<CTvwallCtrl>().MonitorRegionDiaplayControl(id, iCommand))
-        ShowInfoPopup(tr("Display Control failed!"), this);
-}
-
 void DisplayMainFrame::MonitorRegionRightMenuClick(Wallux::MONITORINFO_ID id,
                                                    Wallux::Monitor::RightMenuType type)
 {
@@ -661,21 +731,13 @@ void DisplayMainFrame::MonitorRegionRightMenuClick(Wallux::MONITORINFO_ID id,
         break;
     case Monitor::OPEN_SOUND:
     case Monitor::CLOSE_SOUND:
-    {
-        const bool bOn = type == Monitor::OPEN_SOUND;
-        Get<CTvwallCtrl>().SetDecOutputSoundSwitch(id, bOn);
-        if (bOn)
-            WriteWallOperationLog(1708, tr("Open Decoding Sound"));
-        else
-            WriteWallOperationLog(1709, tr("Stop Decoding Sound"));
+        StartWindowOp(WndOp::Sound, type == Monitor::OPEN_SOUND ? 1 : 0);
         break;
-    }
     case Monitor::ENLARGE:
-        DisplayControl(2);
-        DisplayControl(1);
+        StartWindowOp(WndOp::Display, 0, {QDR_DISPLAY_RESTORE, QDR_DISPLAY_ENLARGE});
         break;
     case Monitor::RESTORE:
-        DisplayControl(2);
+        StartWindowOp(WndOp::Display, 0, {QDR_DISPLAY_RESTORE});
         break;
     case Monitor::SET_WIND_TOP:
         SetWindowTop();

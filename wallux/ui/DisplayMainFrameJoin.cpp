@@ -736,7 +736,7 @@ bool DisplayMainFrame::IsWaitingForDevice() const
            std::any_of(m_mapMatrixLogins.begin(), m_mapMatrixLogins.end(),
                        [](const auto& login) { return login.second.Job.IsPending(); }) ||
            m_windowOp.IsPending() || m_stateRead.IsPending() || m_captions.IsPending() ||
-           (m_pScene != nullptr && m_pScene->GetCanvas()->IsReleasingRoves()) ||
+           (m_pScene != nullptr && m_pScene->GetCanvas()->IsReleasing()) ||
            (DecoderTreeModel() != nullptr && DecoderTreeModel()->IsReadingLayouts());
 }
 

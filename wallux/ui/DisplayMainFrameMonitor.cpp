@@ -169,9 +169,7 @@ void DisplayMainFrame::UploadLogo()
 
 void DisplayMainFrame::SwitchLogo(bool bShow)
 {
-    const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
-    if (id.id != -1)
-        Get<CTvwallCtrl>().MonitorLogoSwitch(id, bShow ? QDR_LOGO_SHOW : QDR_LOGO_HIDE);
+    StartWindowOp(WndOp::Logo, bShow ? QDR_LOGO_SHOW : QDR_LOGO_HIDE);
 }
 
 } // namespace Wallux

@@ -125,6 +125,10 @@ int32_t DECRCCDecoder::CurrentUserID()
     if (iNow >= 0 && m_iUserID >= 0)
         return m_iUserID = iNow;
     m_iUserID = -1;
+    // A worker tried this decoder's login for the allocation: it is not tried again on this thread.
+    if (const CRcDeviceStandIn* pStandIn = CRcDeviceStandIn::Current();
+        iNow < 0 && pStandIn != nullptr && pStandIn->TriedLogin(m_struData.LSH))
+        return -1;
     LoginDecoder();
     return m_iUserID;
 }

@@ -35,6 +35,8 @@ struct tagRcDisplayRead
     std::map<int32_t, QDR_MATRIX_DISPLAY_CFG_V41> Displays;
     // The display whose read failed; the allocation fails on it as it would have on the device.
     int32_t Failed = -1;
+    // The decoder whose login the worker tried before reading (-1: none).
+    int32_t DecoderLsh = -1;
 };
 
 // Takes an allocation's device round trips off the GUI thread: while one lives on this thread, the
@@ -61,6 +63,10 @@ private:
     bool Refused(int32_t iUserId, int32_t iDisplay) const
     {
         return m_read.UserId == iUserId && m_read.Failed == iDisplay;
+    }
+    bool TriedLogin(int32_t iDecoderLsh) const
+    {
+        return iDecoderLsh >= 0 && m_read.DecoderLsh == iDecoderLsh;
     }
 
     tagRcDisplayRead m_read;

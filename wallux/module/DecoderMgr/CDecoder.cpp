@@ -366,13 +366,29 @@ void CDecoder::ResetStartNumbers()
 
 bool CDecoder::Login()
 {
-    CEditGuard guard(*this);
-    if (m_iUserID >= 0)
-        return true;
+    // The device is asked outside the lock: a decoder that does not answer must not hold every read of it.
+    tagDecoderData rec;
+    uint32_t uLogouts = 0;
+    {
+        KOLT_Guard guard(m_mutex);
+        if (m_iUserID >= 0)
+            return true;
+        rec = m_struData;
+        uLogouts = m_uLogouts;
+    }
     QDR_DEVICEINFO_V30 info;
     char szAddress[65];
     LoginAttempt attempt = LoginAttempt::Tried;
-    m_iUserID = LoginWithRecord(m_struData, info, szAddress, attempt);
+    const int32_t iUserID = LoginWithRecord(rec, info, szAddress, attempt);
+    CEditGuard guard(*this);
+    if (m_iUserID >= 0 || m_uLogouts != uLogouts)
+    {
+        // Another login came first, or a logout meanwhile wins: this session is not kept.
+        if (iUserID >= 0)
+            QDR_Logout_V30(iUserID);
+        return m_iUserID >= 0;
+    }
+    m_iUserID = iUserID;
     if (attempt == LoginAttempt::NoAddress)
     {
         SetErrorCode(Vexmira::ERR_MODULE_RESOURCE, Vexmira::ERR_SOURCE_SELF, ERR_DNS);
@@ -447,6 +463,7 @@ void CDecoder::Logout()
 {
     Notify(DecoderEvent::LogoutBegin);
     KOLT_Guard guard(m_mutex);
+    ++m_uLogouts;
     if (m_iUserID >= 0)
     {
         ClearChannels();

@@ -183,6 +183,8 @@ private:
     std::vector<CHandle<CDecChannel>> m_vecChannels;
     std::vector<CHandle<CDecOutput>> m_vecOutputs;
     std::atomic<bool> m_bLoginPending{true};
+    // Counts logouts under the lock, so that a login that was out meanwhile drops its session.
+    uint32_t m_uLogouts = 0;
     mutable KOLT_Mutex m_mutex;
 };
 

@@ -739,21 +739,170 @@ bool CTvwallCtrl::FinishStartShow(const tagStartShowJob& job, int* pErr)
 
 bool CTvwallCtrl::MonitorRegionEnableShow(const MONITORINFO_ID& monitorId, bool bEnable)
 {
-    tagWndTarget target;
-    if (!CheckWallRight() ||
-        !ResolveWindow(monitorId, LoginMode::Require,
-                       "[Wallux][TvwallCtrl]MonitorRegionEnableShow faild:Login,lastError:%d", target, true,
-                       -1))
-        return false;
-    if (!QDR_MatrixSetDecChanEnable(target.LoginId, static_cast<uint32_t>(target.Channel), bEnable ? 1 : 0))
+    return WndOpNow(monitorId, WndOp::Show, bEnable ? 1 : 0, {});
+}
+
+std::optional<tagWndOpJob> CTvwallCtrl::PrepareWndOp(const MONITORINFO_ID& monitorId, WndOp op, int iValue,
+                                                     std::vector<int> vecCommands)
+{
+    const bool bLogo = op == WndOp::Logo || op == WndOp::LogoUpload;
+    if (!CheckWallRight() || (bLogo && monitorId.type == 4))
+        return std::nullopt;
+    // A logo logs a rove window's decoder in too; the others need it logged in already.
+    std::optional<tagWndJob> wnd = PrepareWindowJob(monitorId, bLogo, -1);
+    if (!wnd)
+        return std::nullopt;
+    tagWndOpJob job;
+    job.Wnd = std::move(*wnd);
+    job.Op = op;
+    job.Value = iValue;
+    job.Commands = std::move(vecCommands);
+    job.LoginCode = op == WndOp::Show;
+    if (const auto pDecoder = job.Wnd.Decoder.TryPin())
+        job.DecoderLogin = pDecoder->GetDecoderKind() == 8;
+    return job;
+}
+
+std::optional<tagWndOpJob> CTvwallCtrl::PrepareLogoUpload(const MONITORINFO_ID& monitorId, int iX, int iY,
+                                                          bool bFlashing, const QByteArray& logo)
+{
+    if (iX < 0 || iY < 0 || logo.isEmpty() || static_cast<uint32_t>(logo.size()) > MAX_LOGO_SIZE)
+        return std::nullopt;
+    std::optional<tagWndOpJob> job = PrepareWndOp(monitorId, WndOp::LogoUpload, 0);
+    if (job)
     {
-        TwLogFail(
-            "[Wallux][TvwallCtrl]MonitorRegionEnableShow faild:QDR_MatrixSetDecChanEnable,lastError:%d");
-        return false;
+        job->X = iX;
+        job->Y = iY;
+        job->Flashing = bFlashing;
+        job->Logo = logo;
     }
-    if (const auto pInfo = TwMonitors().GetMonitorInfo(monitorId))
-        pInfo->SetWndShowState(target.Wnd, bEnable ? 1 : 2);
+    return job;
+}
+
+void CTvwallCtrl::RunWndOp(tagWndOpJob& job)
+{
+    // Sound, display and logo go to the output (a rove window's own number) through the decoder's login.
+    const auto decoderLogin = [&job]
+    {
+        const auto pDecoder = job.Wnd.Decoder.TryPin();
+        return pDecoder ? pDecoder->GetUserID() : -1;
+    };
+    const auto uOutput = static_cast<uint32_t>(job.Wnd.Rove ? job.Wnd.RoveChannel : job.Wnd.OutputNo);
+    switch (job.Op)
+    {
+    case WndOp::Show:
+        RunWindowJob(job.Wnd, "[Wallux][TvwallCtrl]MonitorRegionEnableShow faild:Login,lastError:%d",
+                     [&job](int32_t iLoginId, int iChannel)
+                     {
+                         if (QDR_MatrixSetDecChanEnable(iLoginId, static_cast<uint32_t>(iChannel),
+                                                        job.Value != 0 ? 1 : 0))
+                             return true;
+                         TwLogFail("[Wallux][TvwallCtrl]MonitorRegionEnableShow "
+                                   "faild:QDR_MatrixSetDecChanEnable,lastError:%d");
+                         return false;
+                     });
+        break;
+    case WndOp::Sound:
+        RunWindowJob(job.Wnd, nullptr,
+                     [&job, &decoderLogin, uOutput](int32_t, int)
+                     {
+                         QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
+                         cfg.size = sizeof(cfg);
+                         if (!QDR_MatrixGetDisplayCfg_V41(decoderLogin(), uOutput, &cfg))
+                         {
+                             TwLogFail("[Wallux][TvwallCtrl]SetDecOutputSoundSwitch "
+                                       "faild:QDR_MatrixGetDisplayCfg_V41,lastError:%d");
+                             return false;
+                         }
+                         cfg.size = sizeof(cfg);
+                         cfg.audioOn = job.Value != 0 ? 1 : 0;
+                         cfg.audioWindow = static_cast<uint8_t>(job.Wnd.Wnd + 1);
+                         if (QDR_MatrixSetDisplayCfg_V41(decoderLogin(), uOutput, &cfg))
+                             return true;
+                         TwLogFail("[Wallux][TvwallCtrl]SetDecOutputSoundSwitch "
+                                   "faild:QDR_MatrixSetDisplayCfg_V41,lastError:%d");
+                         return false;
+                     });
+        break;
+    case WndOp::Display:
+        RunWindowJob(job.Wnd, "[Wallux][TvwallCtrl]MonitorRegionDiaplayControl faild:Login,lastError:%d",
+                     [&job, &decoderLogin, uOutput](int32_t, int)
+                     {
+                         for (const int iCommand : job.Commands)
+                         {
+                             const uint32_t uWindow =
+                                 iCommand == 2 ? 0
+                                               : static_cast<uint32_t>(job.Wnd.Rove ? 1 : job.Wnd.Wnd + 1);
+                             if (QDR_MatrixDiaplayControl(decoderLogin(), uOutput,
+                                                          static_cast<uint32_t>(iCommand), uWindow))
+                                 continue;
+                             TwLogFail("[Wallux][TvwallCtrl]MonitorRegionDiaplayControl "
+                                       "faild:QDR_MatrixDiaplayControl,lastError:%d");
+                             ++job.Refused;
+                         }
+                         return job.Refused == 0;
+                     });
+        // Refused before the device: every command failed.
+        if (!job.Wnd.Done && job.Refused == 0)
+            job.Refused = static_cast<int>(job.Commands.size());
+        break;
+    case WndOp::LogoUpload:
+        RunWindowJob(job.Wnd, "[Wallux][TvwallCtrl][MonitorUpdateLogo] faild:[Login],lastError:%d",
+                     [&job, &decoderLogin](int32_t iLoginId, int iChannel)
+                     {
+                         QDR_LOGO_CFG cfg{};
+                         cfg.x = static_cast<uint32_t>(job.X);
+                         cfg.y = static_cast<uint32_t>(job.Y);
+                         cfg.flashing = job.Flashing ? 1 : 0;
+                         cfg.dataSize = static_cast<uint32_t>(job.Logo.size());
+                         if (QDR_UploadLogo(job.DecoderLogin ? decoderLogin() : iLoginId,
+                                            static_cast<uint32_t>(iChannel), &cfg, job.Logo.constData()))
+                             return true;
+                         TwLogFail(
+                             "[Wallux][TvwallCtrl][MonitorUpdateLogo] faild:[QDR_UploadLogo],lastError:%d");
+                         return false;
+                     });
+        break;
+    case WndOp::Logo:
+        RunWindowJob(
+            job.Wnd, "[Wallux][TvwallCtrl][MonitorLogoSwitch] faild:[Login],lastError:%d",
+            [&job, &decoderLogin](int32_t iLoginId, int iChannel)
+            {
+                if (QDR_LogoSwitch(job.DecoderLogin ? decoderLogin() : iLoginId,
+                                   static_cast<uint32_t>(iChannel), static_cast<uint32_t>(job.Value)))
+                    return true;
+                TwLogFail("[Wallux][TvwallCtrl][MonitorLogoSwitch] faild:[QDR_LogoSwitch],lastError:%d");
+                return false;
+            });
+        break;
+    }
+}
+
+bool CTvwallCtrl::FinishWndOp(const tagWndOpJob& job)
+{
+    if (job.Op == WndOp::Sound && job.Wnd.DeviceError != 0)
+        SetErrorCode(MODULE, 1, job.Wnd.DeviceError);
+    const bool bQuietLogin = job.Wnd.ErrorNumber == ERR_LOGIN && !job.Wnd.Rove && !job.LoginCode;
+    if (job.Wnd.ErrorNumber != 0 && !bQuietLogin)
+        SetErrorCode(MODULE, 0, job.Wnd.ErrorNumber);
+    if (!job.Wnd.Done)
+        return false;
+    const auto pInfo = TwMonitors().GetMonitorInfo(job.Wnd.Monitor);
+    if (pInfo != nullptr && job.Op == WndOp::Show)
+        pInfo->SetWndShowState(job.Wnd.Wnd, job.Value != 0 ? 1 : 2);
+    else if (pInfo != nullptr && job.Op == WndOp::Sound)
+        pInfo->SetWndSound(job.Wnd.Wnd, job.Value != 0);
     return true;
+}
+
+bool CTvwallCtrl::WndOpNow(const MONITORINFO_ID& monitorId, WndOp op, int iValue,
+                           std::vector<int> vecCommands)
+{
+    std::optional<tagWndOpJob> job = PrepareWndOp(monitorId, op, iValue, std::move(vecCommands));
+    if (!job)
+        return false;
+    RunWndOp(*job);
+    return FinishWndOp(*job);
 }
 
 bool CTvwallCtrl::GetMonitorRegionEnableShow(const MONITORINFO_ID& monitorId)
@@ -1099,35 +1248,7 @@ bool CTvwallCtrl::GetDecoderStatus(const CHandle<CDecoder>& hDecoder, int* pChan
 
 bool CTvwallCtrl::SetDecOutputSoundSwitch(const MONITORINFO_ID& monitorId, bool bOn)
 {
-    tagWndTarget target;
-    if (!CheckWallRight() || !ResolveWindow(monitorId, LoginMode::Require, nullptr, target, false, -1))
-        return false;
-    int iOutputNo = target.Channel;
-    if (!target.Rove)
-        iOutputNo = target.Output.TryPin() ? target.Output.TryPin()->GetOutputData()->OutputNo : -1;
-    const int32_t iLoginId = target.Decoder.TryPin() ? target.Decoder.TryPin()->GetUserID() : -1;
-    QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
-    cfg.size = sizeof(cfg);
-    if (!QDR_MatrixGetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(iOutputNo), &cfg))
-    {
-        SetErrorCode(MODULE, 1, QDR_GetLastError());
-        TwLogFail(
-            "[Wallux][TvwallCtrl]SetDecOutputSoundSwitch faild:QDR_MatrixGetDisplayCfg_V41,lastError:%d");
-        return false;
-    }
-    cfg.size = sizeof(cfg);
-    cfg.audioOn = bOn ? 1 : 0;
-    cfg.audioWindow = static_cast<uint8_t>(target.Wnd + 1);
-    if (!QDR_MatrixSetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(iOutputNo), &cfg))
-    {
-        SetErrorCode(MODULE, 1, QDR_GetLastError());
-        TwLogFail(
-            "[Wallux][TvwallCtrl]SetDecOutputSoundSwitch faild:QDR_MatrixSetDisplayCfg_V41,lastError:%d");
-        return false;
-    }
-    if (const auto pInfo = TwMonitors().GetMonitorInfo(monitorId))
-        pInfo->SetWndSound(target.Wnd, bOn);
-    return true;
+    return WndOpNow(monitorId, WndOp::Sound, bOn ? 1 : 0, {});
 }
 
 bool CTvwallCtrl::GetDecOutputSoundSwitch(const MONITORINFO_ID& monitorId)
@@ -1153,112 +1274,78 @@ bool CTvwallCtrl::GetDecOutputSoundSwitch(const MONITORINFO_ID& monitorId)
 
 bool CTvwallCtrl::MonitorRegionDiaplayControl(const MONITORINFO_ID& monitorId, int iCommand)
 {
-    tagWndTarget target;
-    if (!CheckWallRight() ||
-        !ResolveWindow(monitorId, LoginMode::Require,
-                       "[Wallux][TvwallCtrl]MonitorRegionDiaplayControl faild:Login,lastError:%d", target,
-                       false, -1))
-        return false;
-    const auto pDecoder = target.Decoder.TryPin();
-    if (!pDecoder)
-        return false;
-    uint32_t uTarget = static_cast<uint32_t>(target.Channel);
-    uint32_t uWindow = iCommand == 2 ? 0 : 1;
-    if (!target.Rove)
-    {
-        const auto pOutput = target.Output.TryPin();
-        uTarget = pOutput ? static_cast<uint32_t>(pOutput->GetOutputData()->OutputNo) : 0;
-        uWindow = iCommand == 2 ? 0 : static_cast<uint32_t>(target.Wnd + 1);
-    }
-    if (!QDR_MatrixDiaplayControl(pDecoder->GetUserID(), uTarget, static_cast<uint32_t>(iCommand), uWindow))
-    {
-        TwLogFail(
-            "[Wallux][TvwallCtrl]MonitorRegionDiaplayControl faild:QDR_MatrixDiaplayControl,lastError:%d");
-        return false;
-    }
-    return true;
+    return WndOpNow(monitorId, WndOp::Display, 0, {iCommand});
 }
 
 bool CTvwallCtrl::MonitorUpdateLogo(const MONITORINFO_ID& monitorId, int iX, int iY, bool bFlashing,
                                     uint32_t uSize, const void* pData)
 {
-    if (iX < 0 || iY < 0 || uSize > MAX_LOGO_SIZE || pData == nullptr || !CheckWallRight() ||
-        monitorId.type == 4)
+    if (pData == nullptr || uSize > MAX_LOGO_SIZE)
         return false;
-    tagWndTarget target;
-    if (!ResolveWindow(monitorId, LoginMode::Login,
-                       "[Wallux][TvwallCtrl][MonitorUpdateLogo] faild:[Login],lastError:%d", target, false,
-                       -1))
+    std::optional<tagWndOpJob> job =
+        PrepareLogoUpload(monitorId, iX, iY, bFlashing,
+                          QByteArray(static_cast<const char*>(pData), static_cast<qsizetype>(uSize)));
+    if (!job)
         return false;
-    const auto pDecoder = target.Decoder.TryPin();
-    if (pDecoder && pDecoder->GetDecoderKind() == 8)
-        target.LoginId = pDecoder->GetUserID();
-    QDR_LOGO_CFG cfg{};
-    cfg.x = static_cast<uint32_t>(iX);
-    cfg.y = static_cast<uint32_t>(iY);
-    cfg.flashing = bFlashing ? 1 : 0;
-    cfg.dataSize = uSize;
-    if (!QDR_UploadLogo(target.LoginId, static_cast<uint32_t>(target.Channel), &cfg, pData))
-    {
-        TwLogFail("[Wallux][TvwallCtrl][MonitorUpdateLogo] faild:[QDR_UploadLogo],lastError:%d");
-        return false;
-    }
-    return true;
+    RunWndOp(*job);
+    return FinishWndOp(*job);
 }
 
 bool CTvwallCtrl::MonitorLogoSwitch(const MONITORINFO_ID& monitorId, int iValue)
 {
-    if (!CheckWallRight() || monitorId.type == 4)
-        return false;
-    tagWndTarget target;
-    if (!ResolveWindow(monitorId, LoginMode::Login,
-                       "[Wallux][TvwallCtrl][MonitorLogoSwitch] faild:[Login],lastError:%d", target, false,
-                       -1))
-        return false;
-    const auto pDecoder = target.Decoder.TryPin();
-    if (pDecoder && pDecoder->GetDecoderKind() == 8)
-        target.LoginId = pDecoder->GetUserID();
-    if (!QDR_LogoSwitch(target.LoginId, static_cast<uint32_t>(target.Channel), static_cast<uint32_t>(iValue)))
-    {
-        TwLogFail("[Wallux][TvwallCtrl][MonitorLogoSwitch] faild:[QDR_LogoSwitch],lastError:%d");
-        return false;
-    }
-    return true;
+    return WndOpNow(monitorId, WndOp::Logo, iValue, {});
 }
 
 bool CTvwallCtrl::MonitorPicAdjust(const MONITORINFO_ID& monitorId, int iType, int iValue)
 {
-    if (!CheckWallRight())
+    std::optional<tagPicAdjustJob> job = PreparePicAdjust(monitorId, iType, iValue);
+    if (!job)
         return false;
+    RunPicAdjust(*job);
+    return job->Done;
+}
+
+std::optional<tagPicAdjustJob> CTvwallCtrl::PreparePicAdjust(const MONITORINFO_ID& monitorId, int iType,
+                                                             int iValue)
+{
+    if (!CheckWallRight())
+        return std::nullopt;
     const auto pInfo = TwMonitors().GetMonitorInfo(monitorId);
     if (pInfo == nullptr)
-        return false;
+        return std::nullopt;
     int iWnd = -1;
     std::vector<MONITORINFO_ID> vecMembers;
     pInfo->GetCurWnd(&iWnd);
     pInfo->GetChildMonitors(vecMembers, 1);
     if (iWnd < 0 || static_cast<size_t>(iWnd) >= vecMembers.size())
-        return false;
-    CHandle<CDecoder> hDecoder;
+        return std::nullopt;
+    tagPicAdjustJob job;
     CHandle<CDecOutput> hOutput;
-    if (!GetMonitorDecOutput(vecMembers[static_cast<size_t>(iWnd)], hDecoder, hOutput, nullptr))
-        return false;
-    const auto pDecoder = hDecoder.TryPin();
+    if (!GetMonitorDecOutput(vecMembers[static_cast<size_t>(iWnd)], job.Decoder, hOutput, nullptr))
+        return std::nullopt;
     const auto pOutput = hOutput.TryPin();
-    if (!pDecoder || !pOutput)
-        return false;
+    if (!job.Decoder.TryPin() || !pOutput)
+        return std::nullopt;
+    job.OutputNo = pOutput->GetOutputData()->OutputNo;
+    job.Type = iType;
+    job.Value = iValue;
+    return job;
+}
+
+void CTvwallCtrl::RunPicAdjust(tagPicAdjustJob& job)
+{
+    const auto pDecoder = job.Decoder.TryPin();
+    if (!pDecoder)
+        return;
     if (!pDecoder->Login())
     {
         TwLogFail("[Wallux][TvwallCtrl][MonitorPicAdjust] faild:[Login],lastError:%d");
-        return false;
+        return;
     }
-    if (!QDR_MatrixPicAdjust(pDecoder->GetUserID(), static_cast<uint32_t>(pOutput->GetOutputData()->OutputNo),
-                             static_cast<uint32_t>(iType), iValue))
-    {
+    job.Done = QDR_MatrixPicAdjust(pDecoder->GetUserID(), static_cast<uint32_t>(job.OutputNo),
+                                   static_cast<uint32_t>(job.Type), job.Value) != 0;
+    if (!job.Done)
         TwLogFail("[Wallux][TvwallCtrl][MonitorPicAdjust] faild:[QDR_MatrixPicAdjust],lastError:%d");
-        return false;
-    }
-    return true;
 }
 
 bool CTvwallCtrl::SetMonitorRegionUsage(const MONITORINFO_ID& monitorId, int iWnd, int iUsage)

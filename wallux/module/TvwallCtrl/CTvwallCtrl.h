@@ -92,6 +92,43 @@ struct tagLoopJob
     std::shared_ptr<QDR_MATRIX_LOOP_LIST> List;
 };
 
+// A window operation of the page's bar on its way to the window's decoder: the window's round trip and
+// what it sends.
+enum class WndOp
+{
+    Show,       // decoding on (Value 1) or off (0)
+    Sound,      // the window's sound on (1) or off (0)
+    Display,    // each of Commands in order, a refused one counted in Refused
+    Logo,       // the output's logo shown or hidden (Value)
+    LogoUpload, // the picture in Logo placed at X, Y
+};
+struct tagWndOpJob
+{
+    tagWndJob Wnd;
+    WndOp Op = WndOp::Show;
+    int Value = 0;
+    std::vector<int> Commands;
+    // A logo goes through the decoder's own login on these decoders.
+    bool DecoderLogin = false;
+    // Whether a failed login of a window that is not a rove window sets the object's error.
+    bool LoginCode = false;
+    int Refused = 0;
+    int X = 0;
+    int Y = 0;
+    bool Flashing = false;
+    QByteArray Logo;
+};
+
+// One shift of a big screen's picture on its selected member's output, as a value for a worker.
+struct tagPicAdjustJob
+{
+    CHandle<CDecoder> Decoder;
+    int OutputNo = -1;
+    int Type = 0;
+    int Value = 0;
+    bool Done = false;
+};
+
 // A decoder output's display configuration as a value for a worker: the windows' slots and channels and
 // what the decoder's record decides, settled on the GUI thread. The round trip logs the decoder in when it
 // is not, reads the output's configuration, puts the windows in and writes it back. A video-wall decoder's
@@ -195,6 +232,14 @@ public:
                                                       bool bCapture);
     static void RunWndStateRead(tagWndStateJob& job);
     bool FinishWndStateRead(const tagWndStateJob& job);
+    // A window operation in the same three steps; Finish writes the window's new state into the monitor.
+    std::optional<tagWndOpJob> PrepareWndOp(const MONITORINFO_ID& monitorId, WndOp op, int iValue,
+                                            std::vector<int> vecCommands = {});
+    // A logo's upload as a window operation: nothing when refused before the device.
+    std::optional<tagWndOpJob> PrepareLogoUpload(const MONITORINFO_ID& monitorId, int iX, int iY,
+                                                 bool bFlashing, const QByteArray& logo);
+    static void RunWndOp(tagWndOpJob& job);
+    bool FinishWndOp(const tagWndOpJob& job);
     bool MonitorRegionEnableShow(const MONITORINFO_ID& monitorId, bool bEnable);
     bool GetMonitorRegionEnableShow(const MONITORINFO_ID& monitorId);
     bool MonitorRegionSetLoopDecChanInfo(const MONITORINFO_ID& monitorId,
@@ -217,6 +262,10 @@ public:
                            const void* pData);
     bool MonitorLogoSwitch(const MONITORINFO_ID& monitorId, int iValue);
     bool MonitorPicAdjust(const MONITORINFO_ID& monitorId, int iType, int iValue);
+    // The one above in two steps: Prepare on the GUI thread (nothing when refused before the device), the
+    // login and the shift on any thread.
+    std::optional<tagPicAdjustJob> PreparePicAdjust(const MONITORINFO_ID& monitorId, int iType, int iValue);
+    static void RunPicAdjust(tagPicAdjustJob& job);
     bool SetMonitorRegionUsage(const MONITORINFO_ID& monitorId, int iWnd, int iUsage);
     // The monitor is the one selected in the scene.
     bool GetMonitorDecodeInfo(const MONITORINFO_ID& monitorId, const CHandle<CDecoder>& hDecoder,
@@ -276,6 +325,7 @@ private:
     bool ResolveWindow(const MONITORINFO_ID& monitorId, LoginMode mode, const char* pLoginText,
                        tagWndTarget& out, bool bLoginCode, int iWndOverride);
     bool CheckWallRight();
+    bool WndOpNow(const MONITORINFO_ID& monitorId, WndOp op, int iValue, std::vector<int> vecCommands);
     // The decoding channel and login of window iWnd of the decoder's output; any thread. *pNoResource
     // tells a window without decoding resources.
     static bool FindJoinChannel(const CHandle<CDecoder>& hDecoder, int iOutputNo, int iWnd, int* pSlot,

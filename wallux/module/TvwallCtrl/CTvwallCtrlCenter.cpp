@@ -120,6 +120,7 @@ std::optional<tagDivideRead> CTvwallCtrlCenter::PrepareDivideRead(const MONITORI
     tagDivideRead read;
     read.Decoder = chain.Decoder;
     read.Displays = pRc->DeviceDisplays();
+    read.Read.DecoderLsh = chain.DecoderLsh;
     DECRCCMatrix* pMatrixRc = nullptr;
     if (pRc->GetMatrixLsh() > 0 &&
         DECRCCDecoderMgr::GetInstance().FindMatrixRc(pRc->GetMatrixLsh(), pMatrixRc) &&
@@ -133,7 +134,11 @@ void CTvwallCtrlCenter::RunDivideRead(tagDivideRead& read)
 {
     const auto pDecoder = read.Decoder.TryPin();
     if (pDecoder && pDecoder->Login())
+    {
+        const int32_t iDecoderLsh = read.Read.DecoderLsh;
         read.Read = CRcDeviceStandIn::ReadDisplays(pDecoder->GetUserID(), read.Displays);
+        read.Read.DecoderLsh = iDecoderLsh;
+    }
     if (!read.Matrix.IsEmpty())
         read.MatrixRead = DECRCCMatrix::ReadForJoin(read.Matrix, read.KnownMatrixUser);
 }
@@ -264,120 +269,167 @@ bool CTvwallCtrlCenter::FinishDivide(const tagDivideJob& job, int* pCode, int* p
     return done(true);
 }
 
-bool CTvwallCtrlCenter::ResetWindowDivide(const MONITORINFO_ID& id, int* pCode)
-{
-    int iCode = DIVIDE_OK;
-    const auto done = [&](bool bResult)
-    {
-        if (pCode != nullptr)
-            *pCode = iCode;
-        return bResult;
-    };
-    tagChain chain;
-    chain.Info = CcMonitors().GetMonitorInfo(id);
-    if (chain.Info == nullptr)
-        return iCode = DIVIDE_NO_INFO, done(false);
-    if (!CcResolve(id, chain))
-        return iCode = DIVIDE_NOT_BOUND, done(false);
-    DECRCCDecoder* pRc = nullptr;
-    if (!DECRCCDecoderMgr::GetInstance().FindDecoderRc(chain.DecoderLsh, pRc) || pRc == nullptr)
-        return iCode = DIVIDE_NO_RESOURCE, done(false);
-    const auto pDecoder = chain.Decoder.TryPin();
-    if (!pDecoder)
-        return done(false);
-    if (pDecoder->CopyDecoderData().SubSysType == 706)
-    {
-        if (!CcWall().SetDecoderOutputConfig(id, chain.Decoder, chain.OutputNo, false))
-            return iCode = DIVIDE_CONFIG_FAILED, done(false);
-    }
-    else
-    {
-        // The model is released even when the device does not answer.
-        CcWall().SetDecoderOutputConfig(chain.Decoder, chain.OutputNo, {}, 0);
-    }
-    return done(true);
-}
-
 bool CTvwallCtrlCenter::ReleaseMonitor(const MONITORINFO_ID& id)
 {
-    if (id.id == -1 || !CheckRight(false))
-        return false;
-    return Release(id);
+    return id.id != -1 && CheckRight(false) && Release(id);
 }
 
 bool CTvwallCtrlCenter::Release(const MONITORINFO_ID& id)
 {
-    bool bResult = false;
+    tagReleaseJob job = PrepareReleaseJob(id);
+    RunRelease(job);
+    std::optional<tagOutputConfigJob> mainOutput;
+    const bool bResult = FinishRelease(job, &mainOutput);
+    if (mainOutput)
+    {
+        CTvwallCtrl::RunOutputConfig(*mainOutput);
+        CcWall().FinishOutputConfig(*mainOutput);
+    }
+    return bResult;
+}
+
+std::optional<tagReleaseJob> CTvwallCtrlCenter::PrepareRelease(const MONITORINFO_ID& id)
+{
+    if (id.id == -1 || !CheckRight(false))
+        return std::nullopt;
+    return PrepareReleaseJob(id);
+}
+
+tagReleaseJob CTvwallCtrlCenter::PrepareReleaseJob(const MONITORINFO_ID& id)
+{
+    tagReleaseJob job;
+    job.Monitor = id;
     switch (id.type)
     {
     case 1:
-        bResult = ResetWindowDivide(id, nullptr);
+        PrepareCellRelease(id, job);
         break;
     case 2:
-        bResult = ReleaseMatrixBigScreen(id);
+        PrepareMatrixScreenRelease(id, job);
         break;
     case 4:
-        bResult = CloseDecoderRove(id);
+        if (std::optional<tagDecWindowJob> rove = CcBigScreens().PrepareRoveClose_Decoder(id))
+            job.Roves.push_back(std::move(*rove));
         break;
     case 7:
-        bResult = ReleaseDecoderBigScreen(id);
+        PrepareDecoderScreenRelease(id, job);
         break;
     default:
         break;
     }
     RemoveMonitor(id);
-    return bResult;
+    return job;
 }
 
-bool CTvwallCtrlCenter::ReleaseMatrixBigScreen(const MONITORINFO_ID& id)
+void CTvwallCtrlCenter::PrepareCellRelease(const MONITORINFO_ID& id, tagReleaseJob& job)
+{
+    tagChain chain;
+    chain.Info = CcMonitors().GetMonitorInfo(id);
+    DECRCCDecoder* pRc = nullptr;
+    if (chain.Info == nullptr || !CcResolve(id, chain) ||
+        !DECRCCDecoderMgr::GetInstance().FindDecoderRc(chain.DecoderLsh, pRc) || pRc == nullptr)
+        return;
+    const auto pDecoder = chain.Decoder.TryPin();
+    if (!pDecoder)
+        return;
+    job.OutputDecides = pDecoder->CopyDecoderData().SubSysType == 706;
+    // Otherwise the model is released even when the device does not answer.
+    job.Output = job.OutputDecides ? CcWall().PrepareWallPosConfig(id, chain.Decoder, chain.OutputNo, false)
+                                   : CcWall().PrepareOutputConfig(chain.Decoder, chain.OutputNo, {}, 0);
+}
+
+void CTvwallCtrlCenter::PrepareMatrixScreenRelease(const MONITORINFO_ID& id, tagReleaseJob& job)
 {
     const auto pInfo = CcMonitors().GetMonitorInfo(id);
     const auto* pMain = dynamic_cast<const MainMonitorInfo*>(pInfo.get());
     if (pMain == nullptr)
-        return false;
-    int iOwner = -1;
-    int iScreenNo = -1;
-    pMain->GetOwnerLsh(&iOwner);
-    pMain->GetScreenNo(&iScreenNo);
-    CcBigScreens().ClearJoinConfig_Matrix(iOwner, iScreenNo);
+        return;
+    pMain->GetOwnerLsh(&job.Owner);
+    pMain->GetScreenNo(&job.ScreenNo);
+    job.JoinClear = CcBigScreens().PrepareJoinClear(true, job.Owner, job.ScreenNo, 0);
     std::vector<MONITORINFO_ID> vecChildren;
     pMain->GetChildMonitors(vecChildren, 1);
     for (const MONITORINFO_ID& child : vecChildren)
         SetMonitorScreenType(child, 1);
-    return true;
 }
 
-bool CTvwallCtrlCenter::ReleaseDecoderBigScreen(const MONITORINFO_ID& id)
+void CTvwallCtrlCenter::PrepareDecoderScreenRelease(const MONITORINFO_ID& id, tagReleaseJob& job)
 {
     const auto pInfo = CcMonitors().GetMonitorInfo(id);
     const auto* pMain = dynamic_cast<const CDecoderMainMonitorInfo*>(pInfo.get());
     if (pMain == nullptr)
-        return false;
+        return;
+    // Its rove windows close first, in the same round trip.
     std::vector<MONITORINFO_ID> vecRoves;
     pMain->GetChildMonitors(vecRoves, 4);
     for (const MONITORINFO_ID& rove : vecRoves)
-        ReleaseMonitor(rove);
-    int iScreenNo = -1;
-    int iDecoderLsh = -1;
-    pMain->GetScreenNo(&iScreenNo);
-    pMain->GetDecoderLsh(&iDecoderLsh);
-    if (iScreenNo < 0 || iDecoderLsh < 0)
-        return false;
-    CcBigScreens().ClearJoinConfig_Decoder(iDecoderLsh, iScreenNo);
+    {
+        if (std::optional<tagDecWindowJob> close = CcBigScreens().PrepareRoveClose_Decoder(rove))
+            job.Roves.push_back(std::move(*close));
+        RemoveMonitor(rove);
+    }
+    pMain->GetScreenNo(&job.ScreenNo);
+    pMain->GetDecoderLsh(&job.Owner);
+    if (job.ScreenNo < 0 || job.Owner < 0)
+        return;
+    job.JoinClear = CcBigScreens().PrepareJoinClear(false, job.Owner, job.ScreenNo, 0);
     std::vector<MONITORINFO_ID> vecChildren;
     pMain->GetChildMonitors(vecChildren, 1);
     for (const MONITORINFO_ID& child : vecChildren)
         SetMonitorScreenType(child, 1);
-    return true;
 }
 
-bool CTvwallCtrlCenter::CloseDecoderRove(const MONITORINFO_ID& id)
+void CTvwallCtrlCenter::RunRelease(tagReleaseJob& job)
 {
-    std::optional<tagDecWindowJob> job = CcBigScreens().PrepareRoveClose_Decoder(id);
-    if (!job)
+    for (tagDecWindowJob& rove : job.Roves)
+        BigScreenCtrl::RunDecoderWindow(rove);
+    if (job.Output)
+        CTvwallCtrl::RunOutputConfig(*job.Output);
+    if (job.JoinClear)
+        BigScreenCtrl::RunJoinClear(*job.JoinClear);
+}
+
+bool CTvwallCtrlCenter::FinishRelease(const tagReleaseJob& job,
+                                      std::optional<tagOutputConfigJob>* pMainOutput)
+{
+    bool bRovesClosed = true;
+    for (const tagDecWindowJob& rove : job.Roves)
+        bRovesClosed = CcBigScreens().FinishDecoderWindow(rove) && bRovesClosed;
+    switch (job.Monitor.type)
+    {
+    case 1:
+    {
+        const bool bWritten = job.Output && CcWall().FinishOutputConfig(*job.Output);
+        return job.Output && (bWritten || !job.OutputDecides);
+    }
+    case 2:
+    {
+        // The entry goes even when the store fails: the wall no longer shows the screen.
+        CHandle<CMatrixDev> hMatrix;
+        Vexmira::CSingleton<CMatrixMgr>::GetInstance()->FindMatrix(job.Owner, hMatrix);
+        const auto pMatrix = hMatrix.TryPin();
+        if (!job.JoinClear || !job.JoinClear->Read || !pMatrix)
+            return job.JoinClear.has_value();
+        if (pMatrix->IsBigScreenMainSlotAuto() == 0 && pMainOutput != nullptr)
+            *pMainOutput = CcBigScreens().PrepareJoinMainOutput(job.Owner, job.JoinClear->MainSlot, 0, true);
+        if (CBigScreenMgr_Base* pMgr = pMatrix->GetBigScreenMgr())
+            pMgr->RemoveJoinScreen(job.ScreenNo);
+        return true;
+    }
+    case 4:
+        return !job.Roves.empty() && bRovesClosed;
+    case 7:
+    {
+        if (!job.JoinClear || !job.JoinClear->Cleared)
+            return false;
+        const auto pDecoder = CcDecoders().FindDecoderByLsh(job.Owner).TryPin();
+        if (CBigScreenMgr_Base* pMgr = pDecoder ? pDecoder->GetBigScreenMgr() : nullptr)
+            pMgr->RemoveJoinScreen(job.ScreenNo);
+        return true;
+    }
+    default:
         return false;
-    BigScreenCtrl::RunDecoderWindow(*job);
-    return CcBigScreens().FinishDecoderWindow(*job);
+    }
 }
 
 std::optional<tagDecWindowJob> CTvwallCtrlCenter::PrepareReleaseRove(const MONITORINFO_ID& id,

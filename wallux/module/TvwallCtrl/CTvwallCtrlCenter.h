@@ -56,6 +56,21 @@ struct tagDivideRead
     std::optional<tagMatrixRcRead> MatrixRead;
 };
 
+// A monitor closed on the wall, on its way to the devices: off the wall once prepared, whatever the devices
+// answer. A cell's output gets its empty configuration (a video-wall decoder's output leaves its wall); a
+// big screen's join is cleared, a decoder's after its rove windows are closed.
+struct tagReleaseJob
+{
+    MONITORINFO_ID Monitor;
+    std::optional<tagOutputConfigJob> Output;
+    // A video-wall decoder's output counts as released only when the decoder took it.
+    bool OutputDecides = false;
+    std::vector<tagDecWindowJob> Roves;
+    std::optional<tagJoinClearJob> JoinClear;
+    int Owner = -1;
+    int ScreenNo = -1;
+};
+
 // The one place through which pages and monitor widgets change what the wall does: it resolves a monitor
 // to its decoder, output and decoding resources, drives the wall and big-screen controls and brings the
 // output records, monitor information and widgets up to date. No state of its own; GUI thread only.
@@ -83,7 +98,6 @@ public:
     virtual ~CTvwallCtrlCenter() = default;
 
     bool SetWindowDivide(const MONITORINFO_ID& id, int iWndCount, int* pCode, int* pChannelCount);
-    bool ResetWindowDivide(const MONITORINFO_ID& id, int* pCode);
     // SetWindowDivide in three steps, for a page that stores the configuration on a worker
     // (CTvwallCtrl::RunOutputConfig on the job's Config): nothing, with the code, when refused before the
     // device; Finish brings the output up to date when the device took it.
@@ -96,6 +110,12 @@ public:
     static void RunDivide(tagDivideJob& job);
     bool FinishDivide(const tagDivideJob& job, int* pCode, int* pChannelCount);
     bool ReleaseMonitor(const MONITORINFO_ID& id);
+    // ReleaseMonitor in three steps, for a page that runs the round trip on a worker: nothing without the
+    // right. Finish may leave a matrix's main output to clear (the join named it): run it as an output
+    // configuration.
+    std::optional<tagReleaseJob> PrepareRelease(const MONITORINFO_ID& id);
+    static void RunRelease(tagReleaseJob& job);
+    bool FinishRelease(const tagReleaseJob& job, std::optional<tagOutputConfigJob>* pMainOutput);
     bool RemoveMonitor(const MONITORINFO_ID& id);
     bool ClearNormalMonitor(const MONITORINFO_ID& id);
     bool RemoveNormalMonitor(const MONITORINFO_ID& id);
@@ -171,14 +191,16 @@ public:
 private:
     CTvwallCtrlCenter() = default;
 
-    bool ReleaseMatrixBigScreen(const MONITORINFO_ID& id);
-    bool ReleaseDecoderBigScreen(const MONITORINFO_ID& id);
-    bool CloseDecoderRove(const MONITORINFO_ID& id);
+    // The release's parts without the right check; Release runs them at once.
+    tagReleaseJob PrepareReleaseJob(const MONITORINFO_ID& id);
+    bool Release(const MONITORINFO_ID& id);
+    void PrepareCellRelease(const MONITORINFO_ID& id, tagReleaseJob& job);
+    void PrepareMatrixScreenRelease(const MONITORINFO_ID& id, tagReleaseJob& job);
+    void PrepareDecoderScreenRelease(const MONITORINFO_ID& id, tagReleaseJob& job);
     bool CheckRight(bool bScreen) const;
     // The operations without their right checks, for the paths that checked their own.
     bool DivideWindows(const MONITORINFO_ID& id, int iWndCount, int* pCode, int* pChannelCount);
     std::optional<tagDivideJob> PrepareDivideJob(const MONITORINFO_ID& id, int iWndCount, int* pCode);
-    bool Release(const MONITORINFO_ID& id);
 };
 
 } // namespace Wallux

@@ -3,6 +3,7 @@
 #include "ui_dlgScreenPicAdjust.h"
 
 #include "Public/CSingleton.h"
+#include "Public/OffGuiThread.h"
 #include "module/TvwallCtrl/CTvwallCtrl.h"
 #include "ui/TvWall/LibrarySheet.h"
 
@@ -87,28 +88,53 @@ void CScreenPicAdjust::Move(QObject* pButton)
         iX = iY = 0;
     else
         return;
-    CTvwallCtrl& wall = *Vexmira::CSingleton<CTvwallCtrl>::GetInstance();
     if (iX != m_iX)
     {
         m_iX = iX;
         m_iY = 0;
         if (m_iX < 0)
-            wall.MonitorPicAdjust(m_monitorId, 1, -m_iX);
+            Send(1, -m_iX);
         else
-            wall.MonitorPicAdjust(m_monitorId, 2, m_iX);
+            Send(2, m_iX);
     }
     else if (iY != m_iY)
     {
         m_iY = iY;
         m_iX = 0;
         if (m_iY < 0)
-            wall.MonitorPicAdjust(m_monitorId, 4, -m_iY);
+            Send(4, -m_iY);
         else
-            wall.MonitorPicAdjust(m_monitorId, 3, m_iY);
+            Send(3, m_iY);
     }
     else
         return;
     m_pForm->m_plabelPosition->setText(QStringLiteral("(%1,%2)").arg(m_iX).arg(m_iY));
+}
+
+void CScreenPicAdjust::Send(int iType, int iValue)
+{
+    // Settled as pressed: the big screen's selected member may change while earlier shifts are out.
+    std::optional<tagPicAdjustJob> job =
+        Vexmira::CSingleton<CTvwallCtrl>::GetInstance()->PreparePicAdjust(m_monitorId, iType, iValue);
+    if (!job)
+        return;
+    m_dqShifts.push_back(std::move(*job));
+    if (!m_shift.IsPending())
+        SendNext();
+}
+
+void CScreenPicAdjust::SendNext()
+{
+    if (m_dqShifts.empty())
+        return;
+    m_shift =
+        RunInBackground([job = std::move(m_dqShifts.front())]() mutable { CTvwallCtrl::RunPicAdjust(job); },
+                        [this]
+                        {
+                            m_shift = CBackgroundJob();
+                            SendNext();
+                        });
+    m_dqShifts.pop_front();
 }
 
 void CScreenPicAdjust::OnIncrease()

@@ -2,6 +2,8 @@
 
 #include "ui_DlgUpdateLogo.h"
 
+#include "Public/OffGuiThread.h"
+
 #include "Public/CSingleton.h"
 #include "module/TvwallCtrl/CTvwallCtrl.h"
 #include "ui/TvWall/CInfoPopup.h"
@@ -135,9 +137,26 @@ void CUpdateLogo::OnBtnOkClick()
     }
     const QByteArray data = picture.read(MAX_LOGO_BYTES + 1);
     picture.close();
-    if (data.isEmpty() || data.size() > MAX_LOGO_BYTES ||
-        !Vexmira::CSingleton<CTvwallCtrl>::GetInstance()->MonitorUpdateLogo(
-            m_monitorId, info.X, info.Y, info.flash, static_cast<uint32_t>(data.size()), data.constData()))
+    CTvwallCtrl& wall = *Vexmira::CSingleton<CTvwallCtrl>::GetInstance();
+    std::optional<tagWndOpJob> job =
+        data.size() > MAX_LOGO_BYTES ? std::nullopt
+                                     : wall.PrepareLogoUpload(m_monitorId, info.X, info.Y, info.flash, data);
+    if (job)
+    {
+        WaitDialogOptions wait;
+        wait.strTitle = tr("Upload Logo");
+        wait.bCancelAllowed = true;
+        job = RunBehindWaitDialog(this, wait,
+                                  [job = std::move(*job)]() mutable
+                                  {
+                                      CTvwallCtrl::RunWndOp(job);
+                                      return job;
+                                  });
+        // Cancelled: the operator stopped waiting; the dialog stays and the late answer is dropped.
+        if (!job)
+            return;
+    }
+    if (!job || !wall.FinishWndOp(*job))
     {
         ShowPopupInformation(tr("Update Logo Failed, please check the file!"), this);
         return;

@@ -58,6 +58,8 @@ void TvwallSceneReal::SetCanvasSize(int iSize)
     update();
 }
 
+TvwallSceneReal::~TvwallSceneReal() = default;
+
 void TvwallSceneReal::Adopt(Monitor* pMonitor)
 {
     pMonitor->installEventFilter(this);
@@ -87,7 +89,13 @@ void TvwallSceneReal::ReleaseMonitor(const MONITORINFO_ID& id)
 {
     if (id.type != 4)
     {
-        Vexmira::CSingleton<CTvwallCtrlCenter>::GetInstance()->ReleaseMonitor(id);
+        std::optional<tagReleaseJob> job =
+            Vexmira::CSingleton<CTvwallCtrlCenter>::GetInstance()->PrepareRelease(id);
+        if (!job)
+            return;
+        m_lstReleases.push_back(std::move(*job));
+        if (!m_release.IsPending())
+            ReleaseNextMonitor();
         return;
     }
     if (std::find(m_dqRoveCloses.begin(), m_dqRoveCloses.end(), id) == m_dqRoveCloses.end())
@@ -123,6 +131,44 @@ void TvwallSceneReal::ReleaseNextRove()
             });
         return;
     }
+}
+
+void TvwallSceneReal::ReleaseNextMonitor()
+{
+    if (m_lstReleases.empty())
+        return;
+    tagReleaseJob job = std::move(m_lstReleases.front());
+    m_lstReleases.pop_front();
+    m_release = RunInBackground(
+        [job = std::move(job)]() mutable
+        {
+            CTvwallCtrlCenter::RunRelease(job);
+            return job;
+        },
+        [this](const tagReleaseJob& done)
+        {
+            m_release = CBackgroundJob();
+            std::optional<tagOutputConfigJob> mainOutput;
+            Vexmira::CSingleton<CTvwallCtrlCenter>::GetInstance()->FinishRelease(done, &mainOutput);
+            if (!mainOutput)
+            {
+                ReleaseNextMonitor();
+                return;
+            }
+            // The matrix's main output the join named is cleared before the next release.
+            m_release = RunInBackground(
+                [mainOutput = std::move(*mainOutput)]() mutable
+                {
+                    CTvwallCtrl::RunOutputConfig(mainOutput);
+                    return mainOutput;
+                },
+                [this](const tagOutputConfigJob& written)
+                {
+                    m_release = CBackgroundJob();
+                    Vexmira::CSingleton<CTvwallCtrl>::GetInstance()->FinishOutputConfig(written);
+                    ReleaseNextMonitor();
+                });
+        });
 }
 
 void TvwallSceneReal::OnMonitorBtnClose(Wallux::MONITORINFO_ID id)

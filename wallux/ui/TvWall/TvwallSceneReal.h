@@ -8,6 +8,7 @@
 #include <QPoint>
 
 #include <deque>
+#include <list>
 
 class QRubberBand;
 
@@ -15,6 +16,7 @@ namespace Wallux
 {
 
 class TvwallSceneSelector;
+struct tagReleaseJob;
 
 // The wall canvas inside the scene view: it holds the monitor widgets the frames place on it, selects
 // them by click and rubber band, drags and resizes rove windows within their limits and turns a
@@ -38,6 +40,7 @@ public:
     };
 
     explicit TvwallSceneReal(QWidget* pParent = nullptr);
+    ~TvwallSceneReal() override;
 
     // The selection, with its arrangement operations.
     TvwallSceneSelector* GetSelector() const { return m_pSelector; }
@@ -60,10 +63,13 @@ public:
 
     // A monitor given up on the wall, as its close button does without the log entry. A decoder's rove
     // window leaves the wall at once and is closed on the decoder from a worker, one after the other:
-    // a rove window released while another's close is out waits on the wall for its turn.
+    // a rove window released while another's close is out waits on the wall for its turn. Any other
+    // monitor leaves the wall at once and its devices are told from a worker, one monitor after the other.
     void ReleaseMonitor(const MONITORINFO_ID& id);
     // True while a rove window's close is out or waits.
     bool IsReleasingRoves() const { return m_roveClose.IsPending() || !m_dqRoveCloses.empty(); }
+    // True while the release of any monitor is out or waits.
+    bool IsReleasing() const { return IsReleasingRoves() || m_release.IsPending() || !m_lstReleases.empty(); }
 
 signals:
     void MonitorDropSignal(int iGroup, int iStream, Wallux::MONITORINFO_ID id, int iReserved);
@@ -86,6 +92,7 @@ private:
     bool FilterMonitorEvent(Monitor* pMonitor, QEvent* pEvent);
     void EndBand();
     void ReleaseNextRove();
+    void ReleaseNextMonitor();
 
     TvwallSceneSelector* m_pSelector = nullptr;
     QRubberBand* m_pRubberBand = nullptr;
@@ -100,6 +107,8 @@ private:
     int m_iCanvasSize = SIZE_SCALE_0;
     CBackgroundJob m_roveClose;
     std::deque<MONITORINFO_ID> m_dqRoveCloses;
+    CBackgroundJob m_release;
+    std::list<tagReleaseJob> m_lstReleases;
 };
 
 } // namespace Wallux
