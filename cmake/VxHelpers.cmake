@@ -107,13 +107,14 @@ function(vx_add_library name)
 endfunction()
 
 # vx_form_pages(target FORM.ui STACK): the form's C++ with the pages of its stacked widget STACK built one
-# by one (scripts/form-pages.py): the target includes "<folder below its include root>/<FORM>Form.h" in
-# place of the form's ui_ header, and builds a page's widgets when it first needs them.
+# by one (scripts/form-pages.py): the target includes "<form's folder below its include root>/<FORM>Form.h"
+# in place of the form's ui_ header, and builds a page's widgets when it first needs them.
 function(vx_form_pages name form stack)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   get_filename_component(stem ${form} NAME_WE)
+  get_filename_component(form_dir ${CMAKE_CURRENT_SOURCE_DIR}/${form} DIRECTORY)
   vx_layer_root(${CMAKE_CURRENT_SOURCE_DIR} root private_root)
-  file(RELATIVE_PATH folder ${root} ${CMAKE_CURRENT_SOURCE_DIR})
+  file(RELATIVE_PATH folder ${root} ${form_dir})
   set(out ${CMAKE_CURRENT_BINARY_DIR}/forms/${folder}/${stem}Form.h)
   add_custom_command(OUTPUT ${out}
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/form-pages.py $<TARGET_FILE:Qt6::uic>

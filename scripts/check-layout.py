@@ -84,6 +84,19 @@ def check_config_folders(root):
     return faults
 
 
+
+def paged_form(base, folder, form):
+    """A vx_form_pages call over folder/form.ui in the CMakeLists.txt of the folder or of one above it."""
+    parts = folder.split('/')
+    for i in range(len(parts), 0, -1):
+        cmake = os.path.join(base, *parts[:i], 'CMakeLists.txt')
+        prefix = ''.join(p + '/' for p in parts[i:])
+        if os.path.isfile(cmake) and re.search(
+            r'vx_form_pages\(\S+ ' + re.escape(prefix + form) + r'\.ui ', open(cmake, encoding='utf-8').read()
+        ):
+            return True
+    return False
+
 def check_includes(root):
     faults = check_config_folders(root)
     code = [p for top in CODE_DIRS for p in walk(root, top) if p.endswith(CODE_EXT)]
@@ -123,17 +136,12 @@ def check_includes(root):
                 for r in include_roots(path)
             ):
                 continue
-            # A form built page by page (vx_form_pages in its folder's CMakeLists.txt) has its header
-            # <Form>Form.h generated from the .ui file there.
+            # A form built page by page (vx_form_pages in the CMakeLists.txt of its folder or of a folder
+            # above it) has its header <Form>Form.h generated from the .ui file there.
             paged = re.fullmatch(r'(.+)/([^/]+)Form\.h', name)
             if paged and any(
                 os.path.isfile(os.path.join(root, r, paged.group(1), paged.group(2) + '.ui'))
-                and re.search(
-                    r'vx_form_pages\(\S+ ' + re.escape(paged.group(2)) + r'\.ui ',
-                    open(os.path.join(root, r, paged.group(1), 'CMakeLists.txt'), encoding='utf-8').read()
-                    if os.path.isfile(os.path.join(root, r, paged.group(1), 'CMakeLists.txt'))
-                    else '',
-                )
+                and paged_form(os.path.join(root, r), paged.group(1), paged.group(2))
                 for r in include_roots(path)
             ):
                 continue

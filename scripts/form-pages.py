@@ -98,9 +98,12 @@ def run_uic(uic, ui_lines, workdir, stem):
 
 def strip_class(code, form, new_name):
     """uic's output without its guard and its Ui namespace, the class renamed."""
-    guard = "UI_%s_H" % form.upper()
-    code = re.sub(r"#ifndef %s\n#define %s\n" % (guard, guard), "", code)
-    code = re.sub(r"#endif // %s\s*$" % guard, "", code)
+    # uic names the guard after the part's file (FRAME_H, PAGE0_H): two forms' headers in one source
+    # would hide each other's parts. The whole header has its own.
+    guard = re.search(r"^#ifndef (\w+_H)\n#define \1\n", code, flags=re.M)
+    if guard:
+        code = code.replace(guard.group(0), "", 1)
+        code = re.sub(r"#endif // %s\s*$" % guard.group(1), "", code)
     code = re.sub(r"namespace Ui \{.*?\} // namespace Ui\n", "", code, flags=re.S)
     return re.sub(r"\bUi_%s\b" % form, new_name, code)
 

@@ -7,7 +7,7 @@
 #include "InfoMgr/DeviceMgr/CAlarmIn.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "Pages/Config/DevicePages/CDeviceConfig.h"
-#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 #include "Pages/Devices/OpenDeviceConfig.h"
 #include "Public/CWarningDlg.h"
 #include "Public/ChaseDialog.h"
@@ -249,12 +249,14 @@ protected:
                                                          {ui.m_plineEdit_MTU_6, "9676"},
                                                          {ui.m_plineEdit_IP, "192.0.2.9"}})
         {
-            if (!bOnlyEmpty || pEdit->text().isEmpty())
+            // A page built on its first visit has no fields before it.
+            if (pEdit != nullptr && (!bOnlyEmpty || pEdit->text().isEmpty()))
                 pEdit->setText(strText);
         }
         if (bOnlyEmpty)
             return;
-        ui.m_pcomboBox_InputMode->setCurrentIndex(0);
+        if (ui.m_pcomboBox_InputMode != nullptr)
+            ui.m_pcomboBox_InputMode->setCurrentIndex(0);
         ui.m_pChkBoxEnableDST->setChecked(false);
         ui.m_pStartMonthComboBox->setCurrentIndex(0);
         ui.m_pEndMonthComboBox->setCurrentIndex(1);

@@ -4,7 +4,7 @@
 
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "Pages/Config/DevicePages/CDeviceConfig.h"
-#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 
 #include <QListWidget>
 

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include <map>
@@ -270,6 +271,63 @@ TEST_F(DeviceConfigFrameTest, APageIsReadOnItsFirstVisitOnly)
         EXPECT_EQ(first[i].second, pages[i].second);
         EXPECT_TRUE(again[i].second.empty());
     }
+}
+
+// The dialog opens with the widgets of the pages it may need at once; the pages below are built on their
+// first visit, in their place in the stack, their boxes filled and bound to their records. A save before
+// any visit sends nothing, and one after a visit sends what was edited there.
+TEST_F(DeviceConfigFrameTest, APageIsBuiltOnItsFirstVisit)
+{
+    const auto hDevice = AddProfileDevice(196, "192.0.2.81");
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            Ui::DeviceWndConfig& ui = Form(dialog);
+            const struct
+            {
+                int iRow;
+                std::function<QWidget*()> field;
+            } pages[] = {
+                {Row::ROW_HOLIDAY, [&ui] { return ui.m_pHolidayTreeView; }},
+                {Row::ROW_ZERO, [&ui] { return ui.m_pcomboBox_zero_dwelltime; }},
+                {Row::ROW_RESOURCE, [&ui] { return ui.m_plabel_Preview; }},
+                {Row::ROW_ATM, [&ui] { return ui.m_pcomboBox_InputMode; }},
+            };
+            for (const int iRow : {Row::ROW_STATUS, Row::ROW_GENERAL, Row::ROW_NETWORK, Row::ROW_HDD,
+                                   Row::ROW_FILES, Row::ROW_LOG, Row::ROW_OTHER})
+                EXPECT_TRUE(ui.isPageSetUp(iRow)) << iRow;
+            for (const auto& page : pages)
+            {
+                EXPECT_FALSE(ui.isPageSetUp(page.iRow)) << page.iRow;
+                EXPECT_EQ(page.field(), nullptr) << page.iRow;
+                EXPECT_TRUE(ui.pageWidget(page.iRow)->findChildren<QWidget*>().isEmpty()) << page.iRow;
+            }
+            QuadrelSim::ClearJournal();
+            Save(dialog);
+            EXPECT_EQ(JournalSets(), std::vector<std::string>{});
+
+            ShowPage(dialog, Row::ROW_ZERO);
+            for (const auto& page : pages)
+                EXPECT_EQ(ui.isPageSetUp(page.iRow), page.iRow == Row::ROW_ZERO) << page.iRow;
+            EXPECT_EQ(ui.m_pStackedWidget->currentWidget(), ui.pageWidget(Row::ROW_ZERO));
+            ASSERT_NE(ui.m_pcomboBox_zero_dwelltime, nullptr);
+            EXPECT_TRUE(ui.m_pcomboBox_zero_dwelltime->isVisible());
+            EXPECT_TRUE(dialog.Page(Row::ROW_ZERO).IsLoaded());
+            // The device's dwell time shows in the box the first visit filled.
+            EXPECT_GE(ui.m_pcomboBox_zero_dwelltime->currentIndex(), 0);
+            ui.m_pcomboBox_zero_dwelltime->setCurrentIndex(ui.m_pcomboBox_zero_dwelltime->findText("20s"));
+            QuadrelSim::ClearJournal();
+            Save(dialog);
+            EXPECT_EQ(JournalSets(), std::vector<std::string>{"1105/-1"});
+
+            for (const auto& page : pages)
+            {
+                ShowPage(dialog, page.iRow);
+                ASSERT_NE(page.field(), nullptr) << page.iRow;
+                EXPECT_EQ(ui.m_pStackedWidget->currentWidget(), ui.pageWidget(page.iRow)) << page.iRow;
+            }
+        }));
 }
 
 // Return, Enter and Select save as the Save button does; the flow figures of the two cards show in

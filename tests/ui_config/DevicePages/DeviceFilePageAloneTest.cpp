@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         CMaintFixture::SetUp();
-        m_ui.setupUi(&m_form);
+        SetUpWholeForm(m_ui, m_form);
         m_form.show();
     }
 

@@ -2,9 +2,10 @@
 // layout and spacer where the table puts it, with its class, page, text, sizes and items; the tab
 // chain; texts that read oddly on purpose; item lists that a second translation must not double.
 
-#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 #include "Public/CBaseDialog.h"
 #include "support/FormTable.h"
+#include "support/WholeForm.h"
 
 #include <QFile>
 #include <QFormLayout>
@@ -27,7 +28,7 @@ class FormAudit : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_ui.setupUi(&m_form);
+        SetUpWholeForm(m_ui, m_form);
         m_pAudit = std::make_unique<CFormTableAudit>(
             ReadFormTable(VX_SOURCE_DIR "/tests/fixtures/forms/DeviceWndConfig.tsv"), &m_form,
             m_ui.m_pStackedWidget);
@@ -200,7 +201,7 @@ public:
     FormInDialog() : m_dialog(nullptr, false, false, false, false, true)
     {
         m_dialog.setFixedSize(900, 660);
-        ui.setupUi(m_dialog.GetContentFrame());
+        SetUpWholeForm(ui, *m_dialog.GetContentFrame());
         m_dialog.show();
     }
 

@@ -5,6 +5,7 @@
 #include "Pages/Config/DevicePages/CGeneralPage.h"
 #include "Pages/Devices/CDeviceLoginJob.h"
 #include "support/DevcfgHarness.h"
+#include "support/WholeForm.h"
 
 #include "InfoMgr/CapabilitySet/CBasicCapability.h"
 #include "Public/UiUtilities.h"
@@ -32,7 +33,7 @@ protected:
     void SetUp() override
     {
         CDevcfgFixture::SetUp();
-        m_ui.setupUi(&m_form);
+        SetUpWholeForm(m_ui, m_form);
     }
 
     // The page of a device of type 196 with the general parameters read as the dialog's first show

@@ -6,7 +6,7 @@
 #include "MaintHarness.h"
 
 #include "Pages/Config/DevicePages/CHDDPage.h"
-#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 #include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/NvrPages/NVRWndConfigForm.h"
 #include "Pages/Devices/CDeviceLoginJob.h"

@@ -3,10 +3,11 @@
 // simulated world: the page tests' fixture.
 
 #include "Pages/Config/DevicePages/CDevicePage.h"
-#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 #include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Devices/CDeviceLoginJob.h"
 #include "support/DevcfgHarness.h"
+#include "support/WholeForm.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -53,7 +54,7 @@ protected:
     void SetUp() override
     {
         CDevcfgFixture::SetUp();
-        m_ui.setupUi(&m_form);
+        SetUpWholeForm(m_ui, m_form);
     }
 
     // A device of the profile in the world, logged in for the pages' records.

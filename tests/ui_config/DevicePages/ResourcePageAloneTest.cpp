@@ -67,7 +67,7 @@ TEST_F(ResourcePage, ThePollRunsOnlyWhileThePageIsInFront)
     Login(196, "192.0.2.175");
     ASSERT_TRUE(PokeUsage(2048, 512));
     CResourcePage::SetPollInterval(POLL_MS);
-    m_host.AddPage<CResourcePage>(m_shared);
+    m_host.AddPage<CResourcePage>(m_shared).InitialControls();
     QuadrelSim::ClearJournal();
     // The page's row is 0: the stack's first page stands for it; another page in front is not it.
     m_ui.m_pStackedWidget->setCurrentIndex(1);
@@ -104,6 +104,7 @@ TEST_F(ResourcePage, AHungPollHoldsNoTickAndIsShownWhenItComes)
     ASSERT_TRUE(PokeUsage(3072, 1024));
     CResourcePage::SetPollInterval(POLL_MS);
     CResourcePage& page = m_host.AddPage<CResourcePage>(m_shared);
+    page.InitialControls();
     m_ui.m_pStackedWidget->setCurrentIndex(1);
     auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
     QuadrelSim::InjectFault({"QDR_GetDVRConfig", 0, -1, 1, -1, USAGE_GET, 0});

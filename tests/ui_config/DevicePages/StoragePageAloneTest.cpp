@@ -12,6 +12,7 @@
 
 #include "InfoMgr/CapabilitySet/CBasicCapability.h"
 #include "support/WaitDialogCancel.h"
+#include "support/WholeForm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,7 +42,7 @@ protected:
     void SetUp() override
     {
         CMaintFixture::SetUp();
-        m_ui.setupUi(&m_form);
+        SetUpWholeForm(m_ui, m_form);
         m_form.show();
     }
 

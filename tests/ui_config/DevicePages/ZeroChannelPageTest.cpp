@@ -24,6 +24,7 @@ protected:
     {
         Login(196, pszAddress);
         CZeroChannelPage& page = m_host.AddPage<CZeroChannelPage>(m_shared);
+        page.InitialControls();
         m_host.AddReportLine({&page.m_iRetZero}, "CDeviceConfig", "ZeroCamera");
         return page;
     }
@@ -87,6 +88,7 @@ TEST_F(ZeroChannelPage, RefusalsAreReportedAndNeverWriteZeros)
 
     CPageHost other;
     CZeroChannelPage& unread = other.AddPage<CZeroChannelPage>(m_shared);
+    unread.InitialControls();
     QuadrelSim::FailNext("QDR_GetDVRConfig", 23);
     other.VisitPage(0);
     EXPECT_TRUE(other.Page(0).ReadFailed());

@@ -6,7 +6,7 @@
 #include "support/ModalTestSupport.h"
 
 #include "DataProcess/CIPParaBlock.h"
-#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 #include "Pages/Config/Services/CIPCPawwsord.h"
 
 #include <quadrel/QuadrelDeviceConfig.h>

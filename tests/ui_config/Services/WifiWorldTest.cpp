@@ -6,7 +6,7 @@
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
-#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 #include "Pages/Devices/CDeviceLoginJob.h"
 #include "Public/Table/CTableView.h"
 #include "support/ModalTestSupport.h"

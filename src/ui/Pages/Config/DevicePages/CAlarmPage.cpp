@@ -1,5 +1,5 @@
 #include "CAlarmPage.h"
-#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 #include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/Services/CAlarmAction.h"
 #include "Pages/Config/Services/CAuxAlarmAction.h"

@@ -1,6 +1,6 @@
 #include "CAtmPage.h"
 
-#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 #include "Pages/Config/Services/CPacketSet.h"
 #include "Pages/Config/Services/CTransactionSet.h"
 #include "Pages/Config/Services/CTriggerSet.h"
@@ -39,7 +39,9 @@ const QDR_ATM_PROTO_LIST& ProtocolList(const QDR_ATM_PROTOCOL& protocols, int iM
 
 } // namespace DevcfgATMPage
 
-CAtmPage::CAtmPage(DeviceConfigShared& shared) : CDevicePage("ATM", shared)
+CAtmPage::CAtmPage(DeviceConfigShared& shared) : CDevicePage("ATM", shared) {}
+
+void CAtmPage::InitialControls()
 {
     Ui::DeviceWndConfig& ui = Form();
     ui.m_plineEdit_IP->setMaxLength(15);

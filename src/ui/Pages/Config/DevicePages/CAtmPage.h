@@ -12,6 +12,8 @@ class CAtmPage : public CDevicePage
 {
 public:
     explicit CAtmPage(DeviceConfigShared& shared);
+    // Prepares the page's widgets and connects them, once they are built.
+    void InitialControls();
 
     void Describe(PageTable& table) override;
     void Show() override;

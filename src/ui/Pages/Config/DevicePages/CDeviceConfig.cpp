@@ -9,7 +9,6 @@
 #include "Pages/Config/DevicePages/CResourcePage.h"
 #include "Pages/Config/DevicePages/CStatusPage.h"
 #include "Pages/Config/DevicePages/CZeroChannelPage.h"
-#include "Pages/Config/Frame/CUnvisitedPages.h"
 #include "Public/OffGuiThread.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -18,12 +17,12 @@
 #include "InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 #include "Public/CCustomEvent.h"
 #include "Public/HandOff.h"
 #include "Public/SharedFormIcons.h"
 #include "Public/Table/CTableView.h"
 #include "Public/UiUtilities.h"
-#include "ui_DeviceWndConfig.h"
 
 #include <quadrel/Quadrel.h>
 
@@ -32,6 +31,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -77,6 +77,11 @@ CDeviceConfig::CDeviceConfig(int iUserID, QWidget* pParent)
         CUnpolishedStyleChangeFilter filter;
         qApp->installEventFilter(&filter);
         m_pUi->setupUi(GetContentFrame());
+        for (int iRow = 0; iRow < ROW_COUNT; ++iRow)
+        {
+            if (!IsBuiltOnVisit(iRow))
+                m_pUi->setupPage(iRow);
+        }
         ShareFormIcons(*GetContentFrame(), "DeviceWndConfig");
         qApp->removeEventFilter(&filter);
     }
@@ -92,10 +97,49 @@ CDeviceConfig::CDeviceConfig(int iUserID, QWidget* pParent)
     m_pUi->m_pListWidget->setCurrentRow(ROW_STATUS);
     ConnectSignals();
     OnEnableDSTChecked(0);
-    m_pUi->m_plabel_Dist_RW->hide();
-    m_pUi->m_plabel_NetDiskRW->hide();
     GetDeviceConfig_User();
-    new CUnvisitedPages(*m_pUi->m_pStackedWidget);
+    HoldUnvisitedPages();
+}
+
+bool CDeviceConfig::IsBuiltOnVisit(int iRow)
+{
+    return std::find(PAGES_BUILT_ON_VISIT.begin(), PAGES_BUILT_ON_VISIT.end(), iRow) !=
+           PAGES_BUILT_ON_VISIT.end();
+}
+
+void CDeviceConfig::BuildPageForm(int iRow)
+{
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    CUnpolishedStyleChangeFilter filter;
+    qApp->installEventFilter(&filter);
+    const bool bBuilt = ui.setupPage(iRow);
+    qApp->removeEventFilter(&filter);
+    // A page built with the dialog shares its icons with the form's.
+    if (bBuilt)
+        ShareFormIcons(*ui.pageWidget(iRow), QByteArray("DeviceWndConfig/").append(QByteArray::number(iRow)));
+    switch (iRow)
+    {
+    case ROW_HOLIDAY:
+        m_pHolidayPage->InitialControls();
+        ui.m_pHolidayTreeView->SetMouseTracking(true);
+        connect(ui.m_pHolidayTreeView, &CTableView::ClickedBtn, this, &CDeviceConfig::OnSlotClickAction);
+        break;
+    case ROW_ZERO:
+        m_pZeroPage->InitialControls();
+        // Its rows bind the widgets just built.
+        m_pZeroPage->Build(*this, ROW_ZERO);
+        connect(ui.m_ppushButton_zero_settings, &QAbstractButton::clicked, this,
+                &CDeviceConfig::ZeroChannelSet);
+        break;
+    case ROW_RESOURCE:
+        m_pResourcePage->InitialControls();
+        break;
+    case ROW_ATM:
+        m_pAtmPage->InitialControls();
+        break;
+    default:
+        break;
+    }
 }
 
 CDeviceConfig::~CDeviceConfig()
@@ -230,8 +274,6 @@ void CDeviceConfig::ConnectSignals()
             &CDeviceConfig::SetExceptionAlarmOutState);
     connect(ui.m_pFileBackupBtn, &QAbstractButton::clicked, this, &CDeviceConfig::BackupFile);
     connect(ui.m_pBtnExportPic, &QAbstractButton::clicked, this, &CDeviceConfig::OnExportPicture);
-    ui.m_pHolidayTreeView->SetMouseTracking(true);
-    connect(ui.m_pHolidayTreeView, &CTableView::ClickedBtn, this, &CDeviceConfig::OnSlotClickAction);
     connect(ui.m_ppushButton_Update, &QAbstractButton::clicked, this, &CDeviceConfig::UpgradeDevice);
     connect(ui.m_pBtnSet, &QAbstractButton::clicked, this, &CDeviceConfig::OnRemoteControlSet);
     connect(ui.m_pcomboBox_ExceptionType, &QComboBox::currentIndexChanged, this,
@@ -240,7 +282,6 @@ void CDeviceConfig::ConnectSignals()
     connect(ui.m_pcomboBox_AlarmOut, &QComboBox::currentIndexChanged, this, &CDeviceConfig::GetAlarmOut);
     connect(ui.m_pBtnBackupRemoteLog, &QAbstractButton::clicked, this,
             &CDeviceConfig::OnClickRemoteLogBackup);
-    connect(ui.m_ppushButton_zero_settings, &QAbstractButton::clicked, this, &CDeviceConfig::ZeroChannelSet);
     connect(ui.m_pSnapshotSearchBtn, &QAbstractButton::clicked, this, &CDeviceConfig::OnSnapshotSearchClick);
     connect(ui.m_pRecordFileRadio, &QAbstractButton::clicked, this, &CDeviceConfig::OnRecordFileRadioClick);
     connect(ui.m_pSnapshotFileRadio, &QAbstractButton::clicked, this,
@@ -258,6 +299,11 @@ void CDeviceConfig::ConnectSignals()
 // The frame's part of the widgets; each page prepares its own in InitialControls_<Page>.
 void CDeviceConfig::InitialControls()
 {
+    for (int iRow = 0; iRow < ROW_COUNT; ++iRow)
+    {
+        if (!IsBuiltOnVisit(iRow))
+            EnsurePageForm(iRow);
+    }
     m_pStoragePage->InitialControls();
     m_pFilePage->InitialControls();
     InitialControls_Log();
@@ -562,6 +608,7 @@ void CDeviceConfig::AdjustToDevice()
 
 void CDeviceConfig::OpenPage(int iRow)
 {
+    EnsurePageForm(iRow);
     if (m_pUi->m_pStackedWidget->currentIndex() != iRow)
         m_pUi->m_pStackedWidget->setCurrentIndex(iRow);
     if (!FollowRestart())

@@ -101,6 +101,9 @@ public:
         ROW_COUNT
     };
 
+    // The pages whose widgets are built on their first visit; the others are built with the dialog.
+    static constexpr std::array<int, 4> PAGES_BUILT_ON_VISIT = {ROW_HOLIDAY, ROW_ZERO, ROW_RESOURCE, ROW_ATM};
+
     // Reads the device's user table; the device is not looked up here.
     CDeviceConfig(int iUserID, QWidget* pParent);
     // Stops what could still call back into the dialog: the flow tests and the searches.
@@ -344,6 +347,9 @@ protected:
     void OnUnreadPage(int iRow) override { DisableUnreadPage(iRow); }
     void OnPageRead(int iRow) override;
     void OpenPage(int iRow) override;
+    // The page's widgets, what its page class prepares in them and their connections.
+    void BuildPageForm(int iRow) override;
+    static bool IsBuiltOnVisit(int iRow);
     // The login may save: the device is there, no restart is pending and its account may set parameters.
     bool MaySave() override;
     void LogWrite(Vexmira::OperationLogCode code, const char* pszText) const override

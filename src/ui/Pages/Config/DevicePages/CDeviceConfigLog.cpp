@@ -2,8 +2,8 @@
 // the rows to XML behind a wait dialog.
 #include "CDeviceConfig.h"
 #include "CRemoteLogPage.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 #include "Pages/Config/Search/RemoteLogExport.h"
-#include "ui_DeviceWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Public/CLogBackup.h"

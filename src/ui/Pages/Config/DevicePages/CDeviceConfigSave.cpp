@@ -13,12 +13,12 @@
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 #include "Public/CErrorCode.h"
 #include "Public/CErrorCodeTranslator.h"
 #include "Public/CToolTip.h"
 #include "Public/CWarningDlg.h"
 #include "Public/UiUtilities.h"
-#include "ui_DeviceWndConfig.h"
 
 #include <QApplication>
 #include <QCoreApplication>

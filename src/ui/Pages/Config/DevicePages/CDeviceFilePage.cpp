@@ -2,11 +2,11 @@
 // the device's own backup, and the pictures searched, shown, exported and backed up.
 #include "CDeviceFilePage.h"
 
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 #include "Pages/Config/Search/SearchPageSupport.h"
 #include "Pages/Config/Search/SearchTime.h"
 #include "Pages/Config/Storage/CExportPicture.h"
 #include "Pages/Config/Storage/CRemoteBackup.h"
-#include "ui_DeviceWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CapabilitySet/CBasicCapability.h"

@@ -1,7 +1,7 @@
 #include "CDeviceMaintenance.h"
 #include "CDevicePage.h"
 #include "FactoryReset.h"
-#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 #include "Pages/Config/Services/CRemoteControlSet.h"
 #include "PolledHandle.h"
 

@@ -20,9 +20,9 @@
 #include "InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 #include "Public/CWarningDlg.h"
 #include "Public/Table/CTableView.h"
-#include "ui_DeviceWndConfig.h"
 
 #include <quadrel/Quadrel.h>
 

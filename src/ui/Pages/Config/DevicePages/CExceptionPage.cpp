@@ -1,5 +1,5 @@
 #include "CExceptionPage.h"
-#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/LocalLogMgr/LogCodes.h"

@@ -1,5 +1,5 @@
 #include "CGeneralPage.h"
-#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 
 #include "InfoMgr/CapabilitySet/CBasicCapability.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"

@@ -2,7 +2,7 @@
 #include "CHolidayTempModel.h"
 
 #include "InfoMgr/LocalLogMgr/LogCodes.h"
-#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 #include "Pages/Config/Services/CHolidayConfig.h"
 #include "Public/Table/CTableView.h"
 
@@ -10,7 +10,9 @@
 
 #include <optional>
 
-CHolidayPage::CHolidayPage(DeviceConfigShared& shared) : CDevicePage("Holiday", shared)
+CHolidayPage::CHolidayPage(DeviceConfigShared& shared) : CDevicePage("Holiday", shared) {}
+
+void CHolidayPage::InitialControls()
 {
     SetHelpBanner(Form().m_pHolidayInfoLabel,
                   QCoreApplication::translate("CDeviceConfig", "Holiday settings."), QString());

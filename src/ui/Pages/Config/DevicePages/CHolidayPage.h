@@ -13,6 +13,8 @@ class CHolidayPage : public CDevicePage
 {
 public:
     explicit CHolidayPage(DeviceConfigShared& shared);
+    // Prepares the page's widgets, once they are built.
+    void InitialControls();
 
     // The record joins on the first visit, when the model has taken what the read gave.
     void Describe(PageTable&) override {}

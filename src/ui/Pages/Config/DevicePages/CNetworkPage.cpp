@@ -1,5 +1,5 @@
 #include "CNetworkPage.h"
-#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 #include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/Services/CBonjourCfg.h"
 #include "Pages/Config/Services/CDDNSSettings.h"

@@ -1,6 +1,6 @@
 #include "COtherPage.h"
 
-#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 
 #include "InfoMgr/LocalLogMgr/LogCodes.h"
 

@@ -1,6 +1,6 @@
 #include "CResourcePage.h"
 
-#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 #include "Public/OffGuiThread.h"
 
 #include <QCoreApplication>
@@ -18,11 +18,17 @@ constexpr int FAILED_POLL_FACTOR = 5;
 
 CResourcePage::CResourcePage(DeviceConfigShared& shared) : CDevicePage("Resource", shared)
 {
-    SetHelpBanner(Form().m_pResourceUseInfoLabel,
-                  QCoreApplication::translate("CDeviceConfig", "Network Resource Usage."), QString());
     m_pTimer = new QTimer(m_shared.pDialog);
     connect(m_pTimer, &QTimer::timeout, this, &CResourcePage::Update);
     connect(Form().m_pStackedWidget, &QStackedWidget::currentChanged, this, &CResourcePage::OnStackChanged);
+}
+
+void CResourcePage::InitialControls()
+{
+    SetHelpBanner(Form().m_pResourceUseInfoLabel,
+                  QCoreApplication::translate("CDeviceConfig", "Network Resource Usage."), QString());
+    Form().m_plabel_Dist_RW->hide();
+    Form().m_plabel_NetDiskRW->hide();
 }
 
 void CResourcePage::SetPollInterval(int iMs)

@@ -15,6 +15,8 @@ class CResourcePage : public CDevicePage
 {
 public:
     explicit CResourcePage(DeviceConfigShared& shared);
+    // Prepares the page's widgets, once they are built.
+    void InitialControls();
 
     // The poll's interval (ms); tests shorten it.
     static void SetPollInterval(int iMs);

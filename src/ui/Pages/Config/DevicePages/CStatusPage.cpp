@@ -1,7 +1,7 @@
 #include "CStatusPage.h"
 
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
-#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 #include "Public/CCustomEvent.h"
 #include "Public/HandOff.h"
 #include "Public/OffGuiThread.h"

@@ -1,6 +1,6 @@
 #include "CZeroChannelPage.h"
 
-#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/DevicePages/DeviceWndConfigForm.h"
 #include "Pages/Config/Services/CZeroOrder.h"
 
 #include "InfoMgr/LocalLogMgr/LogCodes.h"
@@ -25,7 +25,9 @@ constexpr const char* SPLIT_MODES[] = {"1*1", "2*2", "3*3", "4*4"};
 
 } // namespace ZeroChannelItems
 
-CZeroChannelPage::CZeroChannelPage(DeviceConfigShared& shared) : CDevicePage("ZeroChannel", shared)
+CZeroChannelPage::CZeroChannelPage(DeviceConfigShared& shared) : CDevicePage("ZeroChannel", shared) {}
+
+void CZeroChannelPage::InitialControls()
 {
     using namespace ZeroChannelItems;
     Ui::DeviceWndConfig& ui = Form();

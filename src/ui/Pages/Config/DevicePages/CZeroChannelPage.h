@@ -9,6 +9,8 @@ class CZeroChannelPage : public CDevicePage
 {
 public:
     explicit CZeroChannelPage(DeviceConfigShared& shared);
+    // Fills the page's boxes, once they are built.
+    void InitialControls();
 
     void Describe(PageTable& table) override;
 
