@@ -174,6 +174,10 @@ TEST_F(NVRFileSearch, ACancelWhileTheNVRStillSearchesClosesItsSearch)
     QuadrelSim::SetSearchBusy(int64_t{1} << 40);
     QuadrelSim::ClearJournal();
     QTest::mouseClick(Form().m_pFileSearchBtn, Qt::LeftButton);
+    // Cancelled once the NVR has answered busy: a cancel before the worker opened the search has nothing
+    // to close.
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_FindNextFile_V30") >= 1; }, TimeLimit(5000)));
     CancelProgress(*Dialog().m_pFilePage);
     WaitEnded(*Dialog().m_pFilePage);
     QuadrelSim::SetSearchBusy(0);
