@@ -12,7 +12,11 @@
 #include "ui/TvWall/TvwallSceneReal.h"
 #include "ui/TvWall/ui_CScreenCfgDlg.h"
 
+#include "support/GuiGapProbe.h"
+#include "support/TimeLimitTestSupport.h"
+
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
@@ -54,6 +58,14 @@ protected:
         ScreenWorld::TearDown();
     }
 
+    // A fresh dialog over the same wall, as the page opens one for each configuration.
+    void ResetDialog()
+    {
+        m_pDialog->ReleaseScreen();
+        m_pDialog = std::make_unique<Wallux::CScreenCfgDlg>(nullptr);
+        ASSERT_TRUE(m_pDialog->InitScreen(m_screen.LSH, 2, 3));
+    }
+
     static Wallux::TvwallGroupModelEx* Tree() { return Wallux::DecoderTreeModel(); }
     static Wallux::CMonitorWidgetMgr& Widgets()
     {
@@ -70,8 +82,8 @@ protected:
         const int iRow = Tree()->FindDecoderRow(hDecoder);
         return Tree()->index(Tree()->FindOutputRow(iRow, Output(hDecoder, iNo)), 0, Tree()->index(iRow, 0));
     }
-    // The operator drags the output from the tree onto cell i.
-    std::vector<QString> Drop(const Wallux::HDecoder& hDecoder, int iNo, int iCell)
+    // The operator drags the output from the tree onto cell i; the binding goes on behind.
+    void StartDrop(const Wallux::HDecoder& hDecoder, int iNo, int iCell)
     {
         m_vecPopups.clear();
         // The drag makes the item current, and entering the cell makes the cell current.
@@ -80,6 +92,12 @@ protected:
         pCell->ClearSelection();
         pCell->SelectSubArea(0, false);
         emit m_pDialog->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    }
+    // The drop once the decoder answered: the popups it gave.
+    std::vector<QString> Drop(const Wallux::HDecoder& hDecoder, int iNo, int iCell)
+    {
+        StartDrop(hDecoder, iNo, iCell);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pDialog->IsBinding(); }, TimeLimit(5000)));
         return m_vecPopups;
     }
     // "decoder LSH/output number" bound to cell i.
@@ -248,6 +266,47 @@ TEST_F(ScreenCfgDlg, AFailedBindingUnbindsTheCellAndStoresNoRegions)
     EXPECT_EQ(CellName(1), "1-2");
     EXPECT_EQ(RegionRows(hOutput->GetOutputData()->LSH), 0);
     EXPECT_EQ(hOutput->GetOutputData()->BackGroundLsh, -1);
+}
+
+TEST_F(ScreenCfgDlg, ABindingHeldByTheDecoderLeavesTheDialogFreeAndAClosedDialogTakesNoLateAnswer)
+{
+    const auto hOutput = Output(m_h701, 25);
+    // The decoder's displays read before the division, and the division's configuration written.
+    for (const char* pszHeld : {"QDR_MatrixGetDisplayCfg_V41", "QDR_MatrixSetDisplayCfg_V41"})
+    {
+        SCOPED_TRACE(pszHeld);
+        ResetDialog();
+        m_pDialog->show();
+        QuadrelSim::Fault fault;
+        fault.function = pszHeld;
+        fault.count = 1;
+        const auto release = wallops::HoldCalls(fault);
+        QElapsedTimer answered;
+        answered.start();
+        StartDrop(m_h701, 25, 0);
+        EXPECT_LT(answered.elapsed(), TimeLimit(100));
+        CGuiGapProbe probe;
+        ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(5000)));
+        EXPECT_TRUE(m_pDialog->IsBinding());
+        // A second binding while one is out is not sent.
+        StartDrop(m_h701, 26, 1);
+        EXPECT_EQ(Bound(1).first, -1);
+
+        answered.restart();
+        m_pDialog->CloseButton()->click();
+        EXPECT_LT(answered.elapsed(), TimeLimit(100));
+        EXPECT_FALSE(m_pDialog->IsBinding());
+        EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+        EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+
+        QuadrelSim::ReleaseHangs();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Bound(0).first, -1);
+        EXPECT_EQ(CellName(0), "1-1");
+        EXPECT_EQ(RegionRows(hOutput->GetOutputData()->LSH), 0);
+        EXPECT_TRUE(m_vecPopups.empty());
+    }
 }
 
 TEST_F(ScreenCfgDlg, AChangedDecodingResolutionClearsTheDecodersCells)

@@ -113,14 +113,21 @@ bool CTvwallCtrlCenter::DivideWindows(const MONITORINFO_ID& id, int iWndCount, i
 std::optional<tagDivideRead> CTvwallCtrlCenter::PrepareDivideRead(const MONITORINFO_ID& id)
 {
     tagChain chain;
+    if (!CheckRight(false) || !CcResolve(id, chain))
+        return std::nullopt;
+    return DivideReadOf(chain.Decoder, chain.DecoderLsh);
+}
+
+std::optional<tagDivideRead> CTvwallCtrlCenter::DivideReadOf(const CHandle<CDecoder>& hDecoder,
+                                                             int iDecoderLsh)
+{
     DECRCCDecoder* pRc = nullptr;
-    if (!CheckRight(false) || !CcResolve(id, chain) ||
-        !DECRCCDecoderMgr::GetInstance().FindDecoderRc(chain.DecoderLsh, pRc) || pRc == nullptr)
+    if (!DECRCCDecoderMgr::GetInstance().FindDecoderRc(iDecoderLsh, pRc) || pRc == nullptr)
         return std::nullopt;
     tagDivideRead read;
-    read.Decoder = chain.Decoder;
+    read.Decoder = hDecoder;
     read.Displays = pRc->DeviceDisplays();
-    read.Read.DecoderLsh = chain.DecoderLsh;
+    read.Read.DecoderLsh = iDecoderLsh;
     DECRCCMatrix* pMatrixRc = nullptr;
     if (pRc->GetMatrixLsh() > 0 &&
         DECRCCDecoderMgr::GetInstance().FindMatrixRc(pRc->GetMatrixLsh(), pMatrixRc) &&
@@ -152,6 +159,12 @@ std::optional<tagDivideJob> CTvwallCtrlCenter::PrepareDivide(const MONITORINFO_I
             *pCode = DIVIDE_OK;
         return std::nullopt;
     }
+    return PrepareDivideFrom(id, iWndCount, pCode, pRead);
+}
+
+std::optional<tagDivideJob> CTvwallCtrlCenter::PrepareDivideFrom(const MONITORINFO_ID& id, int iWndCount,
+                                                                 int* pCode, const tagDivideRead* pRead)
+{
     if (pRead == nullptr)
         return PrepareDivideJob(id, iWndCount, pCode);
     CRcDeviceStandIn standIn(pRead->Read);
@@ -1003,33 +1016,78 @@ bool CTvwallCtrlCenter::RemoveScreen(int iBackGroundLsh)
 bool CTvwallCtrlCenter::BindScreenCell(const MONITORINFO_ID& cell, const CHandle<CDecoder>& hDecoder,
                                        const CHandle<CDecOutput>& hOutput, int* pCode)
 {
+    std::optional<tagBindJob> job = PrepareBind(cell, hDecoder, hOutput, pCode);
+    if (!job)
+        return false;
+    RunBindRead(*job);
+    if (!PrepareBindDivide(*job, pCode))
+        return false;
+    RunBindDivide(*job);
+    return FinishBind(*job, pCode);
+}
+
+std::optional<tagBindJob> CTvwallCtrlCenter::PrepareBind(const MONITORINFO_ID& cell,
+                                                         const CHandle<CDecoder>& hDecoder,
+                                                         const CHandle<CDecOutput>& hOutput, int* pCode)
+{
     if (pCode != nullptr)
         *pCode = DIVIDE_OK;
     if (cell.id == -1 || !CheckRight(true))
-        return false;
+        return std::nullopt;
     const auto pDecoder = hDecoder.TryPin();
-    const auto pOutput = hOutput.TryPin();
-    if (!pDecoder || !pOutput)
+    if (!pDecoder || !hOutput.TryPin() || CcMonitors().GetMonitorInfo(cell) == nullptr)
+        return std::nullopt;
+    tagBindJob job;
+    job.Cell = cell;
+    job.Decoder = hDecoder;
+    job.Output = hOutput;
+    job.Release = PrepareReleaseJob(cell);
+    job.Read = DivideReadOf(hDecoder, pDecoder->CopyDecoderData().LSH);
+    return job;
+}
+
+void CTvwallCtrlCenter::RunBindRead(tagBindJob& job)
+{
+    RunRelease(job.Release);
+    if (job.Read)
+        RunDivideRead(*job.Read);
+}
+
+bool CTvwallCtrlCenter::PrepareBindDivide(tagBindJob& job, int* pCode)
+{
+    FinishRelease(job.Release, nullptr);
+    const auto pDecoder = job.Decoder.TryPin();
+    const auto pOutput = job.Output.TryPin();
+    const auto pInfo = CcMonitors().GetMonitorInfo(job.Cell);
+    if (!pDecoder || !pOutput || pInfo == nullptr)
         return false;
     const tagDecoderData decoder = pDecoder->CopyDecoderData();
     const tagDecoderOutputData output = *pOutput->GetOutputData();
-    Release(cell);
-    const auto pInfo = CcMonitors().GetMonitorInfo(cell);
-    if (pInfo == nullptr)
-        return false;
     pInfo->SetOutput(decoder.LSH, output.OutputNo, output.LSH, decoder.SlotNum);
     pInfo->SetName(CellName(*pInfo, decoder, output).c_str());
-    const auto unbind = [&]
-    {
-        pInfo->ResetOutputBinding();
-        pInfo->ResetName();
-        return false;
-    };
-    if (!DivideWindows(cell, 1, pCode, nullptr))
-        return unbind();
+    job.Divide = PrepareDivideFrom(job.Cell, 1, pCode, job.Read ? &*job.Read : nullptr);
+    if (job.Divide)
+        return true;
+    UnbindCell(job.Cell);
+    return false;
+}
+
+void CTvwallCtrlCenter::RunBindDivide(tagBindJob& job)
+{
+    if (job.Divide)
+        RunDivide(*job.Divide);
+}
+
+bool CTvwallCtrlCenter::FinishBind(const tagBindJob& job, int* pCode)
+{
+    if (!job.Divide || !FinishDivide(*job.Divide, pCode, nullptr))
+        return UnbindCell(job.Cell), false;
+    const auto pOutput = job.Output.TryPin();
+    if (!pOutput)
+        return UnbindCell(job.Cell), false;
     try
     {
-        CcDecoders().AddOutputRegions(output.LSH, 255, std::string(), 0);
+        CcDecoders().AddOutputRegions(pOutput->GetOutputData()->LSH, 255, std::string(), 0);
     }
     catch (...)
     {
@@ -1038,9 +1096,25 @@ bool CTvwallCtrlCenter::BindScreenCell(const MONITORINFO_ID& cell, const CHandle
             *pCode = DIVIDE_REGIONS_FAILED;
         pOutput->SetBackGroundPos(-1, -1, -1);
         pOutput->SetScreenType(1);
-        return unbind();
+        UnbindCell(job.Cell);
+        return false;
     }
     return true;
+}
+
+void CTvwallCtrlCenter::AbandonBind(const MONITORINFO_ID& cell)
+{
+    ClearNormalMonitor(cell);
+    UnbindCell(cell);
+}
+
+void CTvwallCtrlCenter::UnbindCell(const MONITORINFO_ID& cell)
+{
+    if (const auto pInfo = CcMonitors().GetMonitorInfo(cell))
+    {
+        pInfo->ResetOutputBinding();
+        pInfo->ResetName();
+    }
 }
 
 bool CTvwallCtrlCenter::ReleaseScreenCell(const MONITORINFO_ID& cell)

@@ -71,6 +71,18 @@ struct tagReleaseJob
     int ScreenNo = -1;
 };
 
+// A cell bound to a decoder's output in two round trips: the cell's release with the decoder's displays
+// read, then the division into one window.
+struct tagBindJob
+{
+    MONITORINFO_ID Cell;
+    CHandle<CDecoder> Decoder;
+    CHandle<CDecOutput> Output;
+    tagReleaseJob Release;
+    std::optional<tagDivideRead> Read;
+    std::optional<tagDivideJob> Divide;
+};
+
 // The one place through which pages and monitor widgets change what the wall does: it resolves a monitor
 // to its decoder, output and decoding resources, drives the wall and big-screen controls and brings the
 // output records, monitor information and widgets up to date. No state of its own; GUI thread only.
@@ -172,6 +184,16 @@ public:
     // the code as SetWindowDivide gives it, or DIVIDE_REGIONS_FAILED) when that cannot be done.
     bool BindScreenCell(const MONITORINFO_ID& cell, const CHandle<CDecoder>& hDecoder,
                         const CHandle<CDecOutput>& hOutput, int* pCode);
+    // BindScreenCell for a dialog that runs its round trips on workers: Prepare (nothing when refused),
+    // RunBindRead on a worker, PrepareBindDivide (false, the cell unbound, when refused), RunBindDivide on a
+    // worker, FinishBind. A bind given up after PrepareBindDivide is undone by AbandonBind.
+    std::optional<tagBindJob> PrepareBind(const MONITORINFO_ID& cell, const CHandle<CDecoder>& hDecoder,
+                                          const CHandle<CDecOutput>& hOutput, int* pCode);
+    static void RunBindRead(tagBindJob& job);
+    bool PrepareBindDivide(tagBindJob& job, int* pCode);
+    static void RunBindDivide(tagBindJob& job);
+    bool FinishBind(const tagBindJob& job, int* pCode);
+    void AbandonBind(const MONITORINFO_ID& cell);
     bool ReleaseScreenCell(const MONITORINFO_ID& cell);
     bool UnbindScreenCell(const MONITORINFO_ID& cell);
     // A cell's name for the output: decoder and output names; "Screen(n)-..." on a big screen.
@@ -201,6 +223,10 @@ private:
     // The operations without their right checks, for the paths that checked their own.
     bool DivideWindows(const MONITORINFO_ID& id, int iWndCount, int* pCode, int* pChannelCount);
     std::optional<tagDivideJob> PrepareDivideJob(const MONITORINFO_ID& id, int iWndCount, int* pCode);
+    std::optional<tagDivideJob> PrepareDivideFrom(const MONITORINFO_ID& id, int iWndCount, int* pCode,
+                                                  const tagDivideRead* pRead);
+    std::optional<tagDivideRead> DivideReadOf(const CHandle<CDecoder>& hDecoder, int iDecoderLsh);
+    void UnbindCell(const MONITORINFO_ID& cell);
 };
 
 } // namespace Wallux

@@ -3,6 +3,7 @@
 #include "ui_CScreenCfgDlg.h"
 
 #include "Public/CSingleton.h"
+#include "Public/OffGuiThread.h"
 #include "module/DecRc/DECRCError.h"
 #include "module/DecoderMgr/CDecoderMgr.h"
 #include "module/MonitorInfo/CMonitorInfoMgr.h"
@@ -110,6 +111,7 @@ CScreenCfgDlg::CScreenCfgDlg(QWidget* pParent)
 
 CScreenCfgDlg::~CScreenCfgDlg()
 {
+    DropBind();
     delete m_pScene;
 }
 
@@ -234,7 +236,8 @@ void CScreenCfgDlg::ExchangeMonitor(int iSourceType, int iSourceId, const MONITO
 
 void CScreenCfgDlg::BindOutput(const MONITORINFO_ID& cell)
 {
-    if (cell.id == -1)
+    // One binding at a time: the rules below read what the binding out leaves behind.
+    if (cell.id == -1 || m_bind.IsPending())
         return;
     if (ScreenTypeOf(cell) == 7)
         return ShowPopupInformation(tr("The output has been used for screen splicing."), this);
@@ -263,13 +266,61 @@ void CScreenCfgDlg::BindOutput(const MONITORINFO_ID& cell)
     if (cell.type == 5)
         return;
     int iCode = 0;
-    if (!Get<CTvwallCtrlCenter>().BindScreenCell(cell, hDecoder, hOutput, &iCode))
-    {
+    std::optional<tagBindJob> job = Get<CTvwallCtrlCenter>().PrepareBind(cell, hDecoder, hOutput, &iCode);
+    if (!job)
+        return BindDone(cell, false, iCode);
+    // The cell's release and the decoder's displays go first: the division takes its resources from them.
+    m_bind = RunInBackground(
+        [job = std::move(*job)]() mutable
+        {
+            CTvwallCtrlCenter::RunBindRead(job);
+            return job;
+        },
+        [this](const tagBindJob& done) { StartBindDivide(done); });
+}
+
+void CScreenCfgDlg::StartBindDivide(tagBindJob job)
+{
+    int iCode = 0;
+    if (!Get<CTvwallCtrlCenter>().PrepareBindDivide(job, &iCode))
+        return BindDone(job.Cell, false, iCode);
+    m_dividing = job.Cell;
+    m_bind = RunInBackground(
+        [job = std::move(job)]() mutable
+        {
+            CTvwallCtrlCenter::RunBindDivide(job);
+            return job;
+        },
+        [this](const tagBindJob& done)
+        {
+            m_dividing = {};
+            int iDoneCode = 0;
+            const bool bBound = Get<CTvwallCtrlCenter>().FinishBind(done, &iDoneCode);
+            BindDone(done.Cell, bBound, iDoneCode);
+        });
+}
+
+void CScreenCfgDlg::BindDone(const MONITORINFO_ID& cell, bool bBound, int iCode)
+{
+    if (!bBound)
         ShowPopupInformation(iCode >= 1126 && iCode <= 1275 ? GetRcErrorText(iCode, 1)
                                                             : tr("set the decoder info failed."),
                              this);
-    }
     m_pScene->UpdateMonitorName(cell);
+}
+
+void CScreenCfgDlg::DropBind()
+{
+    m_bind.Cancel();
+    if (m_dividing.id != -1)
+        Get<CTvwallCtrlCenter>().AbandonBind(m_dividing);
+    m_dividing = {};
+}
+
+void CScreenCfgDlg::done(int iResult)
+{
+    DropBind();
+    CBaseDialog::done(iResult);
 }
 
 std::unique_ptr<QMenu> CScreenCfgDlg::BuildMenu(const QModelIndex& index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Public/CBackgroundJob.h"
 #include "Public/CBaseDialog.h"
 #include "module/DecoderMgr/CDecoder.h"
 #include "module/MonitorInfo/MONITORINFO_ID.h"
@@ -21,6 +22,7 @@ namespace Wallux
 {
 
 class TvwallScene;
+struct tagBindJob;
 class TvwallGroupModelEx;
 
 // The wall editor: the decoder tree beside one background's monitors. An output dragged onto a cell is
@@ -51,6 +53,9 @@ public:
     // The menu of a tree item, built but not shown; empty for items without one.
     std::unique_ptr<QMenu> BuildMenu(const QModelIndex& index);
 
+    // Whether a binding is still on its way to the decoder; another waits for it.
+    bool IsBinding() const { return m_bind.IsPending(); }
+
     TvwallScene* GetScene() const { return m_pScene; }
     Ui::CScreenCfgDlg* Form() const { return m_pForm.get(); }
     QAction* ExpandAction() const { return m_pExpandAll; }
@@ -60,6 +65,8 @@ signals:
     void UpdateBackground();
 
 public slots:
+    void done(int iResult) override;
+
     void OnMonitorDropSlot(int iA, int iB, Wallux::MONITORINFO_ID target, int iKind);
     void OnClickedOK();
     void DecoderGroupItemDoubleClicked(QModelIndex& index);
@@ -73,11 +80,18 @@ private:
     bool ItemHandles(const QModelIndex& index, HDecoder& hDecoder, CHandle<CDecOutput>& hOutput) const;
     TvwallGroupModelEx* Tree() const;
     void BindOutput(const MONITORINFO_ID& cell);
+    void StartBindDivide(tagBindJob job);
+    void BindDone(const MONITORINFO_ID& cell, bool bBound, int iCode);
+    // A closed dialog takes no late answer: a cell whose resources were taken is given up again.
+    void DropBind();
 
     std::unique_ptr<Ui::CScreenCfgDlg> m_pForm;
     TvwallScene* m_pScene = nullptr;
     QAction* m_pExpandAll = nullptr;
     QAction* m_pShrinkAll = nullptr;
+    CBackgroundJob m_bind;
+    // The cell of the division out, bound before the decoder answers.
+    MONITORINFO_ID m_dividing;
 };
 
 } // namespace Wallux
