@@ -462,6 +462,29 @@ TEST_F(DecoderRc, ALoginIdChangedBehindTheObjectIsTakenAgain)
     EXPECT_EQ(Wallux::GetLastRcError(), 1129);
 }
 
+// Within an allocation whose round trips a worker made, the decoder is asked nothing on the allocating
+// thread: a display the worker did not read fails as a failed read, a logged-out decoder as a failed login.
+TEST_F(DecoderRc, AnAllocationFromAWorkersReadAsksTheDeviceNothingOnItsThread)
+{
+    DECRCCDecoder* pRc = RcDecoder("10.2.1.53", 28);
+    std::vector<tagSlotChannel> pairs;
+    RcEntry conflict;
+    ASSERT_TRUE(pRc->AllocRcForDisplay(1, 1, pairs, conflict));
+    for (const bool bLoggedOut : {false, true})
+    {
+        SCOPED_TRACE(bLoggedOut);
+        if (bLoggedOut)
+            m_hDecoder->Logout();
+        QuadrelSim::ClearJournal();
+        {
+            const Wallux::CRcDeviceStandIn standIn(Wallux::tagRcDisplayRead{});
+            EXPECT_FALSE(pRc->AllocRcForDisplay(1, 1, pairs, conflict));
+        }
+        EXPECT_EQ(Wallux::GetLastRcError(), bLoggedOut ? 1129 : 1130);
+        EXPECT_TRUE(QuadrelSim::Journal().empty());
+    }
+}
+
 TEST_F(DecoderRc, AFailedDisplayReadOrWriteGivesItsCode)
 {
     DECRCCDecoder* pRc = RcDecoder("10.2.1.52", 28);

@@ -125,9 +125,9 @@ int32_t DECRCCDecoder::CurrentUserID()
     if (iNow >= 0 && m_iUserID >= 0)
         return m_iUserID = iNow;
     m_iUserID = -1;
-    // A worker tried this decoder's login for the allocation: it is not tried again on this thread.
-    if (const CRcDeviceStandIn* pStandIn = CRcDeviceStandIn::Current();
-        iNow < 0 && pStandIn != nullptr && pStandIn->TriedLogin(m_struData.LSH))
+    // Within an allocation whose round trips a worker made, no login is tried on this thread: a decoder
+    // the worker did not log in stays out of it.
+    if (iNow < 0 && CRcDeviceStandIn::Current() != nullptr)
         return -1;
     LoginDecoder();
     return m_iUserID;
@@ -154,7 +154,9 @@ bool DECRCCDecoder::ReadDisplays(const std::vector<int32_t>& vecDisplays, const 
         if (const QDR_MATRIX_DISPLAY_CFG_V41* pRead =
                 pStandIn != nullptr ? pStandIn->Find(iUserID, iDisplay) : nullptr)
             cfg = *pRead;
-        else if (!QDR_MatrixGetDisplayCfg_V41(iUserID, static_cast<uint32_t>(iDisplay), &cfg))
+        // A display the worker did not read is not asked for on this thread.
+        else if (pStandIn != nullptr ||
+                 !QDR_MatrixGetDisplayCfg_V41(iUserID, static_cast<uint32_t>(iDisplay), &cfg))
         {
             LogSdkFail(pszFailText);
             return SetLastRcError(RC_ERR_GET_DISPLAY), false;

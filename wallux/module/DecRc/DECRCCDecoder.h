@@ -64,10 +64,6 @@ private:
     {
         return m_read.UserId == iUserId && m_read.Failed == iDisplay;
     }
-    bool TriedLogin(int32_t iDecoderLsh) const
-    {
-        return iDecoderLsh >= 0 && m_read.DecoderLsh == iDecoderLsh;
-    }
 
     tagRcDisplayRead m_read;
     std::vector<tagRcClear> m_vecClears;
