@@ -302,7 +302,7 @@ TEST_F(ScreenCfgDlg, ABindingHeldByTheDecoderLeavesTheDialogFreeAndAClosedDialog
 
         QuadrelSim::ReleaseHangs();
         QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         EXPECT_EQ(Bound(0).first, -1);
         EXPECT_EQ(CellName(0), "1-1");
         EXPECT_EQ(RegionRows(hOutput->GetOutputData()->LSH), 0);

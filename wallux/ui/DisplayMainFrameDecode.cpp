@@ -31,10 +31,7 @@
 #include "Public/OffGuiThread.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QPixmap>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstring>
@@ -214,27 +211,12 @@ void CWallCaptions::ShowWindowCaption(const MONITORINFO_ID& id, int iWnd, int iS
         pMonitor->SetWindowPicture(iWnd, {});
     else if (pChan != nullptr && pChan->state != 1)
         pMonitor->SetWindowPicture(iWnd, QPixmap());
-    else if (pChan != nullptr && pPicture == nullptr)
-        pMonitor->SetWindowPicture(iWnd, DecodedPicture(id, iWnd));
-    else if (pChan != nullptr)
+    else if (pChan != nullptr && pPicture != nullptr)
     {
         QPixmap picture;
         picture.loadFromData(*pPicture, "JPG");
         pMonitor->SetWindowPicture(iWnd, picture);
     }
-}
-
-QPixmap CWallCaptions::DecodedPicture(const MONITORINFO_ID& id, int iWnd)
-{
-    // The decoder writes the still to a file of our own, gone with the object.
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/vx-wall-XXXXXX.jpg"));
-    if (!file.open())
-        return {};
-    file.close();
-    QPixmap picture;
-    if (Get<CTvwallCtrl>().CaptureMonitorPicture(id, iWnd, QFile::encodeName(file.fileName()).toStdString()))
-        picture.load(file.fileName(), "JPG");
-    return picture;
 }
 
 QStringList CWallCaptions::DecodedCameraNames(const MonitorInfo_Base& info, int iWnd,

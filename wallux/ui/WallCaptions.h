@@ -33,8 +33,6 @@ public:
                                   const QStringList& lstCameras,
                                   const QDR_MATRIX_DEC_CHAN_INFO* pChan = nullptr,
                                   const QByteArray* pPicture = nullptr);
-    // A still of what the window decodes, where its decoder gives one; null otherwise.
-    static QPixmap DecodedPicture(const MONITORINFO_ID& id, int iWnd);
     // Every window of the shown wall is told what its decoder shows, also what was set before the page
     // opened: the windows' states are read on a worker and shown when they come, then fnShown runs; the
     // holder of the job going drops them.

@@ -216,7 +216,7 @@ TEST_F(DevcfgStatus, FlowReportsAfterTheDialogWentReachNobody)
     // Reports that would have been due are not sent, and nothing posted earlier reaches a freed dialog.
     QuadrelSim::AdvanceClock(5000);
     QuadrelSim::SettleEvents();
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(0, QuadrelSim::FlowTestCount(-1));
 }
 
@@ -264,7 +264,7 @@ TEST_F(DevcfgStatus, AHeldFlowTestStartOrStopHoldsNoWindow)
         // Reports that would have been due are not sent to the dialog that went.
         QuadrelSim::AdvanceClock(1000);
         QuadrelSim::SettleEvents();
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         EXPECT_EQ(0, QuadrelSim::FlowTestCount(-1));
     }
 }

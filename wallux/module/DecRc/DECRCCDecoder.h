@@ -40,8 +40,9 @@ struct tagRcDisplayRead
 };
 
 // Takes an allocation's device round trips off the GUI thread: while one lives on this thread, the
-// displays read beforehand on a worker stand in for the device's answers (a display not read is asked
-// of the device as before), and the clears are kept for the caller to send from a worker.
+// displays read beforehand on a worker stand in for the device's answers (a display not read fails as a
+// failed read; nothing is asked of the device on this thread), and the clears are kept for the caller to
+// send from a worker.
 class CRcDeviceStandIn
 {
 public:

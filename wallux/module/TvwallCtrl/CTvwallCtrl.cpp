@@ -1207,18 +1207,6 @@ bool CTvwallCtrl::GetMonitorDecChanInfo(const MONITORINFO_ID& monitorId, QDR_MAT
     return true;
 }
 
-bool CTvwallCtrl::CaptureMonitorPicture(const MONITORINFO_ID& monitorId, int iWnd, const std::string& strPath)
-{
-    tagWndTarget target;
-    if (strPath.empty() || iWnd < 0 || !CheckWallRight() ||
-        !ResolveWindow(monitorId, LoginMode::Require, nullptr, target, false, iWnd))
-        return false;
-    QDR_JPEGPARA param{};
-    param.pictureSize = 0; // 352 x 288, plenty for a wall window
-    param.pictureQuality = 2;
-    return QDR_CaptureJPEGPicture(target.LoginId, target.Channel, &param, strPath.c_str()) != QDR_FALSE;
-}
-
 bool CTvwallCtrl::GetDecoderStatus(const CHandle<CDecoder>& hDecoder, QDR_DECODER_STATUS_V41* pStatus)
 {
     const auto pDecoder = hDecoder.TryPin();

@@ -248,9 +248,6 @@ public:
     bool MonitorRegionEnableLoopSwitch(const MONITORINFO_ID& monitorId, bool bOn);
     bool GetMonitorRegionEnableLoopSwitch(const MONITORINFO_ID& monitorId);
     bool GetMonitorDecChanInfo(const MONITORINFO_ID& monitorId, QDR_MATRIX_DEC_CHAN_INFO* pInfo);
-    // A still of what window iWnd's decoding channel shows (a rove window's own), written to the file; false
-    // when the decoder has none to give (most decoders cannot capture what they decode).
-    bool CaptureMonitorPicture(const MONITORINFO_ID& monitorId, int iWnd, const std::string& strPath);
 
     // Display operations.
     bool GetDecoderStatus(const CHandle<CDecoder>& hDecoder, QDR_DECODER_STATUS_V41* pStatus);
