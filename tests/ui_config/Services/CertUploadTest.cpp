@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace
@@ -162,8 +163,12 @@ TEST_F(CertUpload, ThreeUploadsAtOnceReachAHundredAndEachHandleClosesOnce)
     EXPECT_EQ(QuadrelSim::OpenJobHandles(m_id), 0);
     const std::vector<QuadrelSim::UploadedCertificate> taken = QuadrelSim::UploadedCertificates(m_id);
     ASSERT_EQ(taken.size(), 3u);
-    EXPECT_EQ(taken[2].kind, 2);
-    EXPECT_EQ(taken[2].pem, PRIVATE_KEY);
+    // The three start on workers side by side, so the device takes them in any order.
+    const auto key =
+        std::find_if(taken.begin(), taken.end(),
+                     [](const QuadrelSim::UploadedCertificate& c) { return c.pem == PRIVATE_KEY; });
+    ASSERT_NE(key, taken.end());
+    EXPECT_EQ(key->kind, 2);
 }
 
 TEST_F(CertUpload, WhatIsNoRegularSmallFileIsRefusedBeforeAnythingIsSent)
